@@ -1,0 +1,105 @@
+// tamblit-cli: the erase run of the window, for scripts and the terminal.
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "erase/AbortCheck.h"
+#include "erase/EraseRun.h"
+#include "filesystem/vyrLocalFileSystemItem.h"
+#include "platform/Console.h"
+
+namespace {
+
+constexpr int kExitErased = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+// Shows the current file and the share of bytes done on one line of a terminal.
+class TConsoleProgress final : public TEraseRunView {
+public:
+    explicit TConsoleProgress(bool enabled) : enabled_(enabled) {}
+
+    void FileStarted(const std::string& fullPath) override {
+        path_ = fullPath;
+        Draw();
+    }
+    void ProgressChanged(int percent) override {
+        percent_ = percent;
+        Draw();
+    }
+    void RunEnded() override {
+        if (enabled_ && drawn_) {
+            std::cerr << "\r\033[K" << std::flush;
+        }
+    }
+
+private:
+    void Draw() {
+        if (!enabled_) {
+            return;
+        }
+        // Keep the line short so that it never wraps and \r can always rewrite it.
+        constexpr size_t kShownPathLength = 60;
+        std::string shown = path_;
+        if (shown.size() > kShownPathLength) {
+            shown = "..." + shown.substr(shown.size() - kShownPathLength + 3);
+        }
+        std::string line = "\r\033[K" + std::to_string(percent_) + "% " + shown;
+        std::cerr << line << std::flush;
+        drawn_ = true;
+    }
+
+    bool enabled_;
+    bool drawn_ = false;
+    std::string path_;
+    int percent_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    const std::string programName = "tamblit-cli";
+    const TCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+        case TCommandLine::TAction::ShowHelp:
+            std::cout << UsageText(programName);
+            return kExitErased;
+        case TCommandLine::TAction::ShowVersion:
+            std::cout << programName << " " << TAMBLIT_VERSION << "\n";
+            return kExitErased;
+        case TCommandLine::TAction::UsageError:
+            std::cerr << programName << ": " << commandLine.error << "\n"
+                      << "Try '" << programName << " --help' for more information.\n";
+            return kExitUsage;
+        case TCommandLine::TAction::Erase:
+            break;
+    }
+
+    // Ctrl+C stops the run between chunks, so that the file being overwritten is reported.
+    platform::CatchInterrupts();
+    AbortCheckHook = [] {
+        if (platform::InterruptRequested()) {
+            throw EAbort();
+        }
+    };
+
+    TFileSystemList eraseList;
+    for (const std::string& path : commandLine.paths) {
+        eraseList.Add(TLocalFileSystemItem::CreateFromPath(path));
+    }
+    TLog log;
+    TConsoleProgress progress(platform::StandardErrorIsTerminal());
+    TEraseRun run(log, progress);
+    const TEraseOutcome outcome = run.Execute(eraseList, commandLine.method, "");
+    for (const std::string& entry : log.Entries()) {
+        std::cerr << entry << "\n";
+    }
+    if (outcome == TEraseOutcome::Aborted) {
+        std::cerr << "Aborted by user\n";
+    }
+    return outcome == TEraseOutcome::Done ? kExitErased : kExitFailed;
+}

@@ -1,0 +1,9 @@
+#include "erase/AbortCheck.h"
+
+std::function<void()> AbortCheckHook;
+
+void CheckAbort() {
+    if (AbortCheckHook) {
+        AbortCheckHook();
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "erase/WipeMethods.h"
+#include "platform/FileSystem.h"
+
+// Every pass works through the file in chunks of this length; the last chunk is the remainder.
+inline constexpr int64_t WipeChunkSize = 65537;
+
+// A write that moves nothing is tried again this many times in all before the file fails.
+inline constexpr int WipeWriteAttempts = 3;
+
+// The failure of one file, worded with the system's text for the error code.
+class EWipeError : public std::runtime_error {
+public:
+    explicit EWipeError(int code);
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// What WipeFile works with: the file system and the clock that seeds the random passes.
+struct TWipeEnvironment {
+    platform::FileSystem& files;
+    std::function<uint32_t()> utcMillisecondsOfDay;
+};
+const TWipeEnvironment& SystemWipeEnvironment();
+
+// Overwrites the file in place with the passes of the method, forcing each pass to the medium,
+// then deletes it. A symbolic link or a special file is removed as an entry: nothing is written
+// through it. Every failure, the user's abort through the abort-check hook included, raises
+// EWipeError; the file then stays, holding whatever the completed chunks wrote. Returns true.
+bool WipeFile(const std::string& fileName, TWipeMethod method);
+bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Path helpers shared by the erase run and the localizator. The separator is
+// platform::PathDelimiter; the names keep the ones the rest of the program knows.
+
+// The path with one delimiter at its end; "" gives the delimiter alone.
+std::string AddBackslash(const std::string& path);
+
+// The path without its last character when that is a delimiter (one only).
+std::string RemoveBackslash(const std::string& path);
+
+// True when path names an existing folder itself, not a link to one.
+bool FolderExists(const std::string& path);
+
+// Creates the folder with its missing parents, top down. True when it exists afterwards; folders
+// created before a failure stay.
+bool CreateFolderPath(const std::string& path);
+
+// mask is a folder, the delimiter and a name pattern ("*", "?", case ignored for ASCII letters).
+// Appends to list the names of the folder's entries that match and pass attributeFilter (an entry
+// with hidden, system, volume label or directory bits is kept only when the filter has them).
+// False with list untouched when nothing matches or the folder cannot be listed; otherwise true
+// when the listing ran to its end, false when it broke off on an error.
+bool ListFiles(const std::string& mask, uint32_t attributeFilter, std::vector<std::string>& list);

@@ -1,0 +1,29 @@
+#include "platform/Console.h"
+
+#include <csignal>
+#include <initializer_list>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+volatile sig_atomic_t interruptRequested = 0;
+
+extern "C" void RememberInterrupt(int) { interruptRequested = 1; }
+
+}  // namespace
+
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+void CatchInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = RememberInterrupt;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+bool InterruptRequested() { return interruptRequested != 0; }
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "platform/Clock.h"
+
+namespace platform {
+namespace {
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+uint32_t AttributesOf(const std::string& name, uint32_t mode, uint64_t statxAttributes) {
+    uint32_t attributes = 0;
+    if (S_ISREG(mode)) {
+        attributes |= faArchive;
+    } else if (S_ISDIR(mode)) {
+        attributes |= faDirectory;
+    } else if (S_ISLNK(mode)) {
+        attributes |= faReparsePoint;
+    } else {
+        attributes |= faSysFile;
+    }
+    if (!S_ISLNK(mode) && (mode & 0222) == 0) {
+        attributes |= faReadOnly;
+    }
+    if (!name.empty() && name[0] == '.') {
+        attributes |= faHidden;
+    }
+    if ((statxAttributes & STATX_ATTR_COMPRESSED) != 0) {
+        attributes |= faCompressed;
+    }
+    return attributes;
+}
+
+double LocalDateTime(const statx_timestamp& stamp) {
+    return UnixTimeToLocalDateTime(stamp.tv_sec, stamp.tv_nsec);
+}
+
+uint64_t DeviceOf(const struct statx& status) {
+    return makedev(status.stx_dev_major, status.stx_dev_minor);
+}
+
+// True when the folder described by status is where a file system is attached. The kernel says
+// so directly (bind mounts included); older kernels only let a change of device tell.
+bool IsMountRoot(const struct statx& status, int parentDescriptor, const char* parentPath) {
+    if ((status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    struct statx parent {};
+    if (statx(parentDescriptor, parentPath, AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &parent) != 0) {
+        return false;
+    }
+    return DeviceOf(parent) != DeviceOf(status);
+}
+
+// Describes name, relative to the folder behind folderDescriptor, without following a link.
+// parentPath names the folder that holds it, relative to the same descriptor.
+int Describe(int folderDescriptor, const char* path, const char* parentPath,
+             const std::string& name, EntryInfo& info) {
+    struct statx status {};
+    if (statx(folderDescriptor, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+              STATX_BASIC_STATS | STATX_BTIME, &status) != 0) {
+        return errno;
+    }
+    info.isMountPoint = S_ISDIR(status.stx_mode) && name != "." && name != ".." &&
+                        IsMountRoot(status, folderDescriptor, parentPath);
+    info.name = name;
+    info.attributes = AttributesOf(name, status.stx_mode, status.stx_attributes);
+    // Without a birth time the change time is the closest the file system can tell.
+    info.creationTime = LocalDateTime((status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime
+                                                                            : status.stx_ctime);
+    info.lastAccessTime = LocalDateTime(status.stx_atime);
+    info.lastWriteTime = LocalDateTime(status.stx_mtime);
+    info.size = S_ISREG(status.stx_mode) ? static_cast<int64_t>(status.stx_size) : 0;
+    info.device = DeviceOf(status);
+    return 0;
+}
+
+// An entry that cannot be described (no search right on its folder) is still listed, from what
+// the folder itself says of it, so that erasing it fails loudly instead of it being skipped.
+EntryInfo FromFolderEntry(const dirent& entry) {
+    EntryInfo info;
+    info.name = entry.d_name;
+    uint32_t mode = 0;
+    switch (entry.d_type) {
+        case DT_DIR: mode = S_IFDIR | 0700; break;
+        case DT_LNK: mode = S_IFLNK | 0700; break;
+        case DT_REG: mode = S_IFREG | 0600; break;
+        case DT_UNKNOWN: mode = S_IFREG | 0600; break;
+        default: mode = S_IFIFO | 0600; break;
+    }
+    info.attributes = AttributesOf(info.name, mode, 0);
+    return info;
+}
+
+class FolderHandle {
+public:
+    explicit FolderHandle(DIR* folder) : folder_(folder) {}
+    ~FolderHandle() {
+        if (folder_ != nullptr) {
+            closedir(folder_);
+        }
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    DIR* get() const { return folder_; }
+
+private:
+    DIR* folder_;
+};
+
+class PosixOpenFile final : public OpenFile {
+public:
+    explicit PosixOpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~PosixOpenFile() override { close(descriptor_); }
+    PosixOpenFile(const PosixOpenFile&) = delete;
+    PosixOpenFile& operator=(const PosixOpenFile&) = delete;
+
+    int64_t Length() override {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) {
+            return Failed();
+        }
+        return status.st_size;
+    }
+
+    int64_t ReadAt(void* buffer, int64_t count, int64_t position) override {
+        ssize_t done;
+        do {
+            done = pread(descriptor_, buffer, static_cast<size_t>(count), position);
+        } while (done < 0 && errno == EINTR);
+        return done < 0 ? Failed() : done;
+    }
+
+    int64_t WriteAt(const void* buffer, int64_t count, int64_t position) override {
+        ssize_t done;
+        do {
+            done = pwrite(descriptor_, buffer, static_cast<size_t>(count), position);
+        } while (done < 0 && errno == EINTR);
+        return done < 0 ? Failed() : done;
+    }
+
+    bool SyncData() override {
+        if (fdatasync(descriptor_) != 0) {
+            Failed();
+            return false;
+        }
+        return true;
+    }
+
+    int LastError() const override { return lastError_; }
+
+private:
+    int64_t Failed() {
+        lastError_ = errno;
+        return -1;
+    }
+
+    int descriptor_;
+    int lastError_ = 0;
+};
+
+class PosixFileSystem final : public FileSystem {
+public:
+    int QueryEntry(const std::string& path, EntryInfo& info) override {
+        const std::string parent = path + "/..";
+        return Describe(AT_FDCWD, path.c_str(), parent.c_str(), NameOf(path), info);
+    }
+
+    int ListFolder(const std::string& folder, const EntryCallback& onEntry) override {
+        // O_NOFOLLOW: a folder swapped for a link after it was listed is not entered.
+        const int descriptor =
+            open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            return errno;
+        }
+        FolderHandle handle(fdopendir(descriptor));
+        if (handle.get() == nullptr) {
+            const int error = errno;
+            close(descriptor);
+            return error;
+        }
+        for (;;) {
+            errno = 0;
+            const dirent* entry = readdir(handle.get());
+            if (entry == nullptr) {
+                return errno;
+            }
+            EntryInfo info;
+            const int error = Describe(descriptor, entry->d_name, ".", entry->d_name, info);
+            if (error == ENOENT) {
+                continue;  // removed since the folder was read
+            }
+            onEntry(error == 0 ? info : FromFolderEntry(*entry));
+        }
+    }
+
+    int OpenForOverwrite(const std::string& path, std::unique_ptr<OpenFile>& file) override {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0) {
+            return errno;
+        }
+        // A file without any write bit is read-only for everybody, root included.
+        if (S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0) {
+            return EACCES;
+        }
+        // O_NONBLOCK and O_NOCTTY: should the name have become a FIFO or a terminal since it was
+        // looked at, opening it must neither hang nor take it over.
+        const int descriptor =
+            open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            return errno;
+        }
+        auto opened = std::make_unique<PosixOpenFile>(descriptor);
+        if (fstat(descriptor, &status) != 0) {
+            return errno;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        }
+        // The exclusive lock stands for "no sharing": a program that holds a lock on the file
+        // keeps it from being erased under its feet.
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            return errno;
+        }
+        file = std::move(opened);
+        return 0;
+    }
+
+    int ResetAttributes(const std::string& path) override {
+        return fchmodat(AT_FDCWD, path.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    }
+
+    int RemoveFile(const std::string& path) override {
+        return unlink(path.c_str()) == 0 ? 0 : errno;
+    }
+
+    int CreateFolder(const std::string& path) override {
+        return mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
+    }
+
+    int RemoveFolder(const std::string& path) override {
+        return rmdir(path.c_str()) == 0 ? 0 : errno;
+    }
+};
+
+}  // namespace
+
+FileSystem& LocalFileSystem() {
+    static PosixFileSystem fileSystem;
+    return fileSystem;
+}
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "erase/AbortCheck.h"
+#include "erase/WipeFile.h"
+#include "support/FaultyFileSystem.h"
+#include "support/ReferenceRandom.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 45'296'789;  // 12:34:56.789 UTC
+
+std::vector<uint8_t> Pattern(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    }
+    return bytes;
+}
+
+class WipeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AbortCheckHook = [this] {
+            ++hookCalls;
+            if (hookCalls == abortAtCall) {
+                throw EAbort();
+            }
+        };
+    }
+    void TearDown() override { AbortCheckHook = nullptr; }
+
+    // The failure text WipeFile raised, or "" when it succeeded.
+    std::string Failure(const std::string& path, TWipeMethod method) {
+        try {
+            EXPECT_TRUE(WipeFile(path, method, environment));
+        } catch (const EWipeError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    TempDir dir;
+    FaultyFileSystem files;
+    TWipeEnvironment environment{files, [] { return kSeed; }};
+    int hookCalls = 0;
+    int abortAtCall = 0;
+};
+
+// What one pass wrote, laid out as the file; also checks that every write stayed inside it.
+std::vector<uint8_t> Contents(const FaultyFileSystem::Pass& pass, size_t size) {
+    std::vector<uint8_t> contents(size);
+    for (const auto& write : pass) {
+        EXPECT_LE(write.position + static_cast<int64_t>(write.bytes.size()),
+                  static_cast<int64_t>(size));
+        std::copy(write.bytes.begin(), write.bytes.end(), contents.begin() + write.position);
+    }
+    return contents;
+}
+
+class WipeFileMethodTest : public WipeFileTest, public ::testing::WithParamInterface<int> {};
+
+// A file of 65538 bytes: every pass is one chunk of 65537 bytes and one of a single byte, and
+// writes exactly what its kind says.
+TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
+    const auto method = static_cast<TWipeMethod>(GetParam());
+    constexpr size_t kSize = 65538;
+    const std::string path = dir.WriteFile("victim", Pattern(kSize));
+
+    EXPECT_EQ(Failure(path, method), "");
+
+    const auto expected = PassesOf(method);
+    ASSERT_EQ(files.passes.size(), expected.size());
+    std::vector<uint8_t> previous = Pattern(kSize);
+    const std::vector<uint8_t> random = ReferenceRandomBytes(kSeed, 65537);
+    for (size_t p = 0; p < expected.size(); ++p) {
+        const auto& pass = files.passes[p];
+        ASSERT_EQ(pass.size(), 2u) << "pass " << p;
+        EXPECT_EQ(pass[0].position, 0);
+        EXPECT_EQ(pass[0].bytes.size(), 65537u);
+        EXPECT_EQ(pass[1].position, 65537);
+        EXPECT_EQ(pass[1].bytes.size(), 1u);
+        const std::vector<uint8_t> contents = Contents(pass, kSize);
+        std::vector<uint8_t> wanted(kSize);
+        switch (expected[p].kind) {
+            case TPassKind::Fill:
+                wanted.assign(kSize, expected[p].value);
+                break;
+            case TPassKind::Complement:
+                for (size_t i = 0; i < kSize; ++i) {
+                    wanted[i] = static_cast<uint8_t>(~previous[i]);
+                }
+                break;
+            case TPassKind::Random:
+                // Both chunks fall within one tick of the clock, so both start with the same
+                // bytes.
+                std::copy(random.begin(), random.end(), wanted.begin());
+                wanted[65537] = random[0];
+                break;
+        }
+        EXPECT_EQ(contents, wanted) << "pass " << p;
+        previous = contents;
+    }
+    EXPECT_EQ(hookCalls, static_cast<int>(2 * expected.size()));
+    EXPECT_FALSE(PathExists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMethodsAndNone, WipeFileMethodTest,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 255));
+
+TEST_F(WipeFileTest, ChunkCountsFollowTheLength) {
+    struct Case {
+        size_t size;
+        TWipeMethod method;
+        int chunksPerPass;
+    };
+    for (const Case& c : {Case{0, wmGutmann, 0}, Case{1, wmGOST, 1}, Case{65537, wmDoD, 1},
+                          Case{2 * 65537 + 5, wmGOST, 3}, Case{2 * 65537 + 5, wmGutmann, 3}}) {
+        files.passes.clear();
+        hookCalls = 0;
+        const std::string path = dir.WriteFile("sized", Pattern(c.size));
+        EXPECT_EQ(Failure(path, c.method), "");
+        // A file of length 0 has no chunk: nothing is written and the hook is never called.
+        EXPECT_EQ(hookCalls, c.chunksPerPass * static_cast<int>(PassesOf(c.method).size()));
+        EXPECT_EQ(files.passes.size(), c.size == 0 ? 0u : PassesOf(c.method).size());
+        EXPECT_FALSE(PathExists(path)) << c.size;
+    }
+}
+
+TEST_F(WipeFileTest, ReadOnlyFileIsRefusedAndUntouched) {
+    const std::string path = dir.WriteFile("readonly", Pattern(1000));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read);
+    EXPECT_EQ(Failure(path, wmDoD), "Permission denied");
+    EXPECT_EQ(files.writeAttempts, 0);
+    EXPECT_EQ(ReadBytes(path), Pattern(1000));
+}
+
+TEST_F(WipeFileTest, AbortInTheMiddleOfAPassLeavesThePartlyOverwrittenFile) {
+    const std::string path = dir.WriteFile("big", Pattern(3 * 65537));
+    abortAtCall = 2;
+    EXPECT_EQ(Failure(path, wmVSITR), "Operation canceled");
+    std::vector<uint8_t> expected = Pattern(3 * 65537);
+    std::fill_n(expected.begin(), 65537, 0x00);
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(WipeFileTest, FaultsEndAsAClearFailureAndKeepTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(FaultyFileSystem&)> fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"full disk after the first chunk",
+         [](auto& f) {
+             f.writeError = ENOSPC;
+             f.writableBytes = 65537;
+         },
+         "No space left on device"},
+        {"writes that move nothing", [](auto& f) { f.writesMoveNothing = true; },
+         "Input/output error"},
+        {"failed read for the complement", [](auto& f) { f.readError = EIO; },
+         "Input/output error"},
+        {"failed flush", [](auto& f) { f.syncError = EIO; }, "Input/output error"},
+        {"overwritten but not deletable", [](auto& f) { f.removeFileError = EPERM; },
+         "Operation not permitted"},
+    };
+    for (const Case& c : cases) {
+        FaultyFileSystem faulty;
+        c.fault(faulty);
+        const TWipeEnvironment faultyEnvironment{faulty, [] { return kSeed; }};
+        const std::string path = dir.WriteFile("faulty", Pattern(2 * 65537));
+        std::string message;
+        try {
+            WipeFile(path, wmDoD, faultyEnvironment);
+        } catch (const EWipeError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message) << c.name;
+        EXPECT_TRUE(PathExists(path)) << c.name;
+        if (faulty.writesMoveNothing) {
+            EXPECT_EQ(faulty.writeAttempts, WipeWriteAttempts) << "retries are bounded";
+        }
+    }
+}
+
+TEST_F(WipeFileTest, MissingFileFolderAndLockedFileFail) {
+    EXPECT_EQ(Failure(dir / "vanished", wmDoD), "No such file or directory");
+    EXPECT_EQ(Failure(dir.MakeFolder("folder"), wmDoD), "Is a directory");
+
+    const std::string path = dir.WriteFile("locked", Pattern(100));
+    std::unique_ptr<platform::OpenFile> holder;
+    ASSERT_EQ(platform::LocalFileSystem().OpenForOverwrite(path, holder), 0);
+    EXPECT_EQ(Failure(path, wmDoD), "Resource temporarily unavailable");
+    holder.reset();
+    EXPECT_EQ(ReadBytes(path), Pattern(100));
+}
+
+TEST_F(WipeFileTest, LinksAndSpecialFilesLoseOnlyTheirEntry) {
+    TempDir outside;
+    const std::string target = outside.WriteFile("precious", Pattern(5000));
+    const std::string link = dir / "link";
+    std::filesystem::create_symlink(target, link);
+    const std::string fifo = dir / "fifo";
+    MakeFifo(fifo);
+
+    EXPECT_EQ(Failure(link, wmGutmann), "");
+    EXPECT_EQ(Failure(fifo, wmGutmann), "");
+
+    EXPECT_FALSE(PathExists(link));
+    EXPECT_FALSE(PathExists(fifo));
+    EXPECT_EQ(files.writeAttempts, 0);
+    EXPECT_EQ(ReadBytes(target), Pattern(5000));
+}
+
+}  // namespace
