@@ -19,19 +19,22 @@ TEST(StringsPosFrom, FindsTheFirstOccurrenceAtOrAfterStart) {
     };
     const Case cases[] = {
         {"b", "abc", 1, 2},
-        {"a", "aba", 2, 3},    // the hit at the start position itself is
-                               // skipped when before it
-        {"c", "abc", 3, 3},    // a hit right at the start counts
-        {"bc", "abc", 3, 0},   // longer than what is left from start
-        {"a", "abc", 4, 0},    // start just past the end
-        {"a", "abc", 100, 0},  // start far beyond the end
+        {"ab", "xaxab", 1, 4},
+        {"c", "abc", 3, 3},
+        // a hit before start does not count
+        {"a", "aba", 2, 3},
+        // longer than what is left from start
+        {"bc", "abc", 3, 0},
+        // start past the end, just or far
+        {"a", "abc", 4, 0},
         {"a", "abc", SIZE_MAX, 0},
-        {"a", "abc", 0, 0},  // positions count from 1
+        // positions count from 1
+        {"a", "abc", 0, 0},
         {"", "abc", 1, 0},
         {"a", "", 1, 0},
         {"abcd", "abc", 1, 0},
-        {"B", "abc", 1, 0},  // case matters
-        {"ab", "xaxab", 1, 4},
+        // case matters
+        {"B", "abc", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sub) + " in " + c.text + " from " + std::to_string(c.start));

@@ -133,8 +133,8 @@ TEST_F(WipeFileTest, ChunkCountsFollowTheLength) {
 
 TEST_F(WipeFileTest, ReadOnlyFileIsRefusedAndUntouched) {
     const std::string path = dir.WriteFile("readonly", Pattern(1000));
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::group_read);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_EQ(Failure(path, wmDoD), "Permission denied");
     EXPECT_EQ(files.writeAttempts, 0);
     EXPECT_EQ(ReadBytes(path), Pattern(1000));

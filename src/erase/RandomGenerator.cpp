@@ -52,7 +52,9 @@ void GenerateRandomBytes(uint32_t seed, uint8_t* out, size_t count) {
 
 TRandomChunkSource::TRandomChunkSource(size_t chunkSize) : bytes_(chunkSize) {}
 
-TRandomChunkSource::~TRandomChunkSource() { SecureZero(bytes_.data(), bytes_.size()); }
+TRandomChunkSource::~TRandomChunkSource() {
+    SecureZero(bytes_.data(), bytes_.size());
+}
 
 const uint8_t* TRandomChunkSource::Bytes(uint32_t seed) {
     if (!filled_ || seed != seed_) {

@@ -125,7 +125,8 @@ int FailureCode() {
 
 }  // namespace
 
-EWipeError::EWipeError(int code) : std::runtime_error(platform::SystemErrorText(code)), code_(code) {}
+EWipeError::EWipeError(int code)
+    : std::runtime_error(platform::SystemErrorText(code)), code_(code) {}
 
 const TWipeEnvironment& SystemWipeEnvironment() {
     static const TWipeEnvironment environment{platform::LocalFileSystem(),
@@ -137,7 +138,8 @@ bool WipeFile(const std::string& fileName, TWipeMethod method) {
     return WipeFile(fileName, method, SystemWipeEnvironment());
 }
 
-bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment) {
+bool WipeFile(const std::string& fileName, TWipeMethod method,
+              const TWipeEnvironment& environment) {
     platform::FileSystem& files = environment.files;
     platform::EntryInfo entry;
     if (const int error = files.QueryEntry(fileName, entry)) {

@@ -7,7 +7,9 @@ namespace {
 
 constexpr TWipePass Random{TPassKind::Random, 0};
 constexpr TWipePass Complement{TPassKind::Complement, 0};
-constexpr TWipePass Fill(uint8_t value) { return {TPassKind::Fill, value}; }
+constexpr TWipePass Fill(uint8_t value) {
+    return {TPassKind::Fill, value};
+}
 
 // The pass lists are data, one row per method, in the order the passes run. Fill passes write
 // a single byte value everywhere: 0x01 is the value one, and the two triples 0x92 0x49 0x24 and
@@ -55,7 +57,9 @@ std::span<const TWipePass> PassesOf(TWipeMethod method) {
     return method < kMethods.size() ? kMethods[method].passes : std::span<const TWipePass>{};
 }
 
-std::span<const TWipeMethodInfo> WipeMethods() { return kMethods; }
+std::span<const TWipeMethodInfo> WipeMethods() {
+    return kMethods;
+}
 
 std::optional<TWipeMethod> WipeMethodByName(std::string_view name) {
     for (const auto& info : kMethods) {

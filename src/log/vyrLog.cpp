@@ -28,6 +28,10 @@ void TLog::Add(const std::string& text) {
     entries_.insert(entries_.begin(), stampSource_() + " - " + text);
 }
 
-void TLog::Clear() { entries_.clear(); }
+void TLog::Clear() {
+    entries_.clear();
+}
 
-bool TLog::HasEntries() const { return !entries_.empty(); }
+bool TLog::HasEntries() const {
+    return !entries_.empty();
+}

@@ -7,6 +7,8 @@ namespace platform {
 inline constexpr char PathDelimiter = '/';
 
 // True for a character that ends the folder part of a path. On Windows the drive colon does too.
-inline constexpr bool IsFolderDelimiter(char c) { return c == PathDelimiter; }
+inline constexpr bool IsFolderDelimiter(char c) {
+    return c == PathDelimiter;
+}
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "support/FaultyFileSystem.h"
 
 namespace {
-platform::FileSystem& Real() { return platform::LocalFileSystem(); }
+platform::FileSystem& Real() {
+    return platform::LocalFileSystem();
+}
 }  // namespace
 
 class FaultyFileSystem::File : public platform::OpenFile {
@@ -99,7 +101,9 @@ int FaultyFileSystem::RemoveFile(const std::string& path) {
     return removeFileError != 0 ? removeFileError : Real().RemoveFile(path);
 }
 
-int FaultyFileSystem::CreateFolder(const std::string& path) { return Real().CreateFolder(path); }
+int FaultyFileSystem::CreateFolder(const std::string& path) {
+    return Real().CreateFolder(path);
+}
 
 int FaultyFileSystem::RemoveFolder(const std::string& path) {
     if (const auto fault = removeFolderErrors.find(path); fault != removeFolderErrors.end()) {

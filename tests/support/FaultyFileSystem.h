@@ -38,7 +38,8 @@ public:
 
     int QueryEntry(const std::string& path, platform::EntryInfo& info) override;
     int ListFolder(const std::string& folder, const platform::EntryCallback& onEntry) override;
-    int OpenForOverwrite(const std::string& path, std::unique_ptr<platform::OpenFile>& file) override;
+    int OpenForOverwrite(const std::string& path,
+                         std::unique_ptr<platform::OpenFile>& file) override;
     int ResetAttributes(const std::string& path) override;
     int RemoveFile(const std::string& path) override;
     int CreateFolder(const std::string& path) override;

@@ -1,19 +1,23 @@
 #include "platform/Console.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <initializer_list>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
 volatile sig_atomic_t interruptRequested = 0;
 
-extern "C" void RememberInterrupt(int) { interruptRequested = 1; }
+extern "C" void RememberInterrupt(int) {
+    interruptRequested = 1;
+}
 
 }  // namespace
 
-bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool StandardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 void CatchInterrupts() {
     struct sigaction action {};
@@ -24,6 +28,8 @@ void CatchInterrupts() {
     }
 }
 
-bool InterruptRequested() { return interruptRequested != 0; }
+bool InterruptRequested() {
+    return interruptRequested != 0;
+}
 
 }  // namespace platform

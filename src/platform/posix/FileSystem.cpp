@@ -1,12 +1,12 @@
 #include "platform/FileSystem.h"
 
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/Clock.h"
 
@@ -76,8 +76,8 @@ int Describe(int folderDescriptor, const char* path, const char* parentPath,
     info.name = name;
     info.attributes = AttributesOf(name, status.stx_mode, status.stx_attributes);
     // Without a birth time the change time is the closest the file system can tell.
-    info.creationTime = LocalDateTime((status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime
-                                                                            : status.stx_ctime);
+    info.creationTime =
+        LocalDateTime((status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime);
     info.lastAccessTime = LocalDateTime(status.stx_atime);
     info.lastWriteTime = LocalDateTime(status.stx_mtime);
     info.size = S_ISREG(status.stx_mode) ? static_cast<int64_t>(status.stx_size) : 0;
@@ -92,11 +92,21 @@ EntryInfo FromFolderEntry(const dirent& entry) {
     info.name = entry.d_name;
     uint32_t mode = 0;
     switch (entry.d_type) {
-        case DT_DIR: mode = S_IFDIR | 0700; break;
-        case DT_LNK: mode = S_IFLNK | 0700; break;
-        case DT_REG: mode = S_IFREG | 0600; break;
-        case DT_UNKNOWN: mode = S_IFREG | 0600; break;
-        default: mode = S_IFIFO | 0600; break;
+        case DT_DIR:
+            mode = S_IFDIR | 0700;
+            break;
+        case DT_LNK:
+            mode = S_IFLNK | 0700;
+            break;
+        case DT_REG:
+            mode = S_IFREG | 0600;
+            break;
+        case DT_UNKNOWN:
+            mode = S_IFREG | 0600;
+            break;
+        default:
+            mode = S_IFIFO | 0600;
+            break;
     }
     info.attributes = AttributesOf(info.name, mode, 0);
     return info;

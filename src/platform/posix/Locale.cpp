@@ -1,7 +1,7 @@
 #include "platform/Locale.h"
 
-#include <clocale>
 #include <langinfo.h>
+#include <clocale>
 
 namespace platform {
 

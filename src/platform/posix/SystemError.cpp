@@ -5,11 +5,17 @@
 
 namespace platform {
 
-int LastErrorCode() { return errno; }
+int LastErrorCode() {
+    return errno;
+}
 
-int CancelledErrorCode() { return ECANCELED; }
+int CancelledErrorCode() {
+    return ECANCELED;
+}
 
-int IoErrorCode() { return EIO; }
+int IoErrorCode() {
+    return EIO;
+}
 
 std::string SystemErrorText(int code) {
     char buffer[256] = {};

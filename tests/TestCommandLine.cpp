@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "cli/CommandLine.h"
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+struct Case {
+    std::vector<std::string> arguments;
+    TAction action;
+    int method;
+    std::vector<std::string> paths;
+    std::string error;
+};
+
+}  // namespace
+
+TEST(CommandLine, ParsesMethodsPathsAndMistakes) {
+    const Case cases[] = {
+        {{"a", "b/"}, TAction::Erase, 0, {"a", "b"}, ""},
+        {{"-m", "4", "x"}, TAction::Erase, 4, {"x"}, ""},
+        {{"--method", "VSITR", "x"}, TAction::Erase, 1, {"x"}, ""},
+        {{"--method=gost", "x"}, TAction::Erase, 2, {"x"}, ""},
+        {{"x", "--method", "schneier"}, TAction::Erase, 3, {"x"}, ""},
+        {{"--", "-m", "/", "dir//"}, TAction::Erase, 0, {"-m", "/", "dir"}, ""},
+        {{"-"}, TAction::Erase, 0, {"-"}, ""},
+        {{"--help", "x"}, TAction::ShowHelp, 0, {}, ""},
+        {{"--version"}, TAction::ShowVersion, 0, {}, ""},
+        {{}, TAction::UsageError, 0, {}, "no file or folder to erase"},
+        {{"-m", "5", "x"},
+         TAction::UsageError,
+         0,
+         {},
+         "unknown method '5' (use 0-4 or dod, vsitr, gost, schneier, gutmann)"},
+        {{"x", "-m"}, TAction::UsageError, 0, {}, "option '-m' needs a method"},
+        {{"--force", "x"}, TAction::UsageError, 0, {}, "unknown option '--force'"},
+    };
+    for (const Case& c : cases) {
+        const TCommandLine parsed = ParseCommandLine(c.arguments);
+        const std::string context = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.action, c.action) << context;
+        EXPECT_EQ(parsed.error, c.error) << context;
+        if (c.action == TAction::Erase) {
+            EXPECT_EQ(static_cast<int>(parsed.method), c.method) << context;
+            EXPECT_EQ(parsed.paths, c.paths) << context;
+        }
+    }
+}

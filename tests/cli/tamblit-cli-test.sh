@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Drives the real tamblit-cli as a script would: exit codes, messages, and what is left on disk.
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+failures=0
+check() {  # description, condition...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok - $description"
+    else
+        echo "FAILED - $description"
+        failures=$((failures + 1))
+    fi
+}
+
+# A tree with a hidden file, an empty file, a nested folder and a link that leads outside.
+mkdir -p "$work/tree/sub/deeper" "$work/outside"
+head -c 300000 /dev/urandom > "$work/tree/data.bin"
+: > "$work/tree/empty"
+echo hidden > "$work/tree/.hidden"
+echo deep > "$work/tree/sub/deeper/file.txt"
+echo keep > "$work/outside/keep"
+ln -s "$work/outside" "$work/tree/sub/link"
+echo single > "$work/single"
+
+"$cli" --method gutmann "$work/tree/" "$work/single" 2> "$work/stderr"
+check "a tree and a file are erased with exit status 0" test $? -eq 0
+check "nothing is printed when all went well" test ! -s "$work/stderr"
+check "the tree is gone" test ! -e "$work/tree"
+check "the file is gone" test ! -e "$work/single"
+check "the link's target is untouched" grep -q keep "$work/outside/keep"
+
+echo locked > "$work/readonly"
+chmod 0444 "$work/readonly"
+echo after > "$work/after"
+"$cli" "$work/readonly" "$work/after" 2> "$work/stderr"
+check "a failed file gives exit status 1" test $? -eq 1
+check "the failure names the file and the reason" \
+    grep -qE "^[0-9]{2}.[0-9]{2} - \($work/readonly\) Permission denied$" "$work/stderr"
+check "the run stops at the first failure" grep -q after "$work/after"
+check "the read-only file is untouched" grep -q locked "$work/readonly"
+
+"$cli" --method 7 "$work/after" 2> "$work/stderr"
+check "a bad method is a usage error" test $? -eq 2
+check "the usage error says what is wrong" grep -q "unknown method '7'" "$work/stderr"
+check "a usage error touches nothing" grep -q after "$work/after"
+"$cli" 2> /dev/null
+check "no path is a usage error" test $? -eq 2
+"$cli" --version | grep -q '^tamblit-cli 1.1.1.2$'
+check "--version prints the version" test $? -eq 0
+"$cli" --help | grep -q 'Usage: tamblit-cli'
+check "--help prints the usage" test $? -eq 0
+
+echo "$((15 - failures)) passed, $failures failed"
+test "$failures" -eq 0
