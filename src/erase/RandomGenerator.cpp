@@ -31,6 +31,15 @@ constexpr Jump kLaneJump = JumpOf(kLanes);
 
 }  // namespace
 
+// Where the tool chain can pick the routine at load time, an AVX2 copy of it runs on processors
+// that have those instructions: 32-bit lane multiplies make it about four times as fast.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define TAMBLIT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TAMBLIT_VECTOR_CLONES
+#endif
+
+TAMBLIT_VECTOR_CLONES
 void GenerateRandomBytes(uint32_t seed, uint8_t* out, size_t count) {
     uint32_t lanes[kLanes];
     uint32_t state = seed;

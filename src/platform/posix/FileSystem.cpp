@@ -156,7 +156,11 @@ public:
         do {
             done = pwrite(descriptor_, buffer, static_cast<size_t>(count), position);
         } while (done < 0 && errno == EINTR);
-        return done < 0 ? Failed() : done;
+        if (done < 0) {
+            return Failed();
+        }
+        StartWriteBack(position + done);
+        return done;
     }
 
     bool SyncData() override {
@@ -170,6 +174,23 @@ public:
     int LastError() const override { return lastError_; }
 
 private:
+    // Left alone, the kernel starts writing a pass to the disk only when the pass is flushed,
+    // so the disk idles while the pass is produced and the processor idles while it is
+    // flushed. Asking for the write-back of each finished stretch as the pass goes on lets the
+    // two overlap. This is a hint only: the flush at the end of the pass is what counts.
+    static constexpr int64_t kWriteBackStretch = 8 << 20;
+
+    void StartWriteBack(int64_t writtenUpTo) {
+        if (writtenUpTo < writeBackFrom_) {
+            writeBackFrom_ = 0;  // a new pass started at the beginning of the file
+        }
+        if (writtenUpTo - writeBackFrom_ >= kWriteBackStretch) {
+            sync_file_range(descriptor_, writeBackFrom_, writtenUpTo - writeBackFrom_,
+                            SYNC_FILE_RANGE_WRITE);
+            writeBackFrom_ = writtenUpTo;
+        }
+    }
+
     int64_t Failed() {
         lastError_ = errno;
         return -1;
@@ -177,6 +198,7 @@ private:
 
     int descriptor_;
     int lastError_ = 0;
+    int64_t writeBackFrom_ = 0;
 };
 
 class PosixFileSystem final : public FileSystem {
