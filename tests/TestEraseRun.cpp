@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "erase/AbortCheck.h"
 #include "erase/EraseRun.h"
 #include "filesystem/vyrLocalFileSystemItem.h"
+#include "support/AbortHookScript.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
@@ -32,16 +32,6 @@ public:
 
 class EraseRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AbortCheckHook = [this] {
-            ++hookCalls;
-            if (hookCalls == abortAtCall) {
-                throw EAbort();
-            }
-        };
-    }
-    void TearDown() override { AbortCheckHook = nullptr; }
-
     TEraseOutcome Erase(const std::vector<std::string>& paths) {
         for (const std::string& path : paths) {
             eraseList.Add(TLocalFileSystemItem::CreateFromPath(path));
@@ -56,8 +46,7 @@ protected:
     RecordingView view;
     TEraseRun run{log, view, environment};
     TFileSystemList eraseList;
-    int hookCalls = 0;
-    int abortAtCall = 0;
+    AbortHookScript hook;
 };
 
 TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
@@ -128,7 +117,7 @@ TEST_F(EraseRunTest, AbortWhileCollectingTouchesNothingAndIsNotReportedAsDone) {
     const std::string file = dir.WriteFile("kept", "x");
     const std::string folder = dir.MakeFolder("folder");
     dir.WriteFile("folder/inside", "y");
-    abortAtCall = 1;  // the folder's expansion asks first
+    hook.abortAtCall = 1;  // the folder's expansion asks first
 
     EXPECT_EQ(Erase({file, folder}), TEraseOutcome::Aborted);
 
@@ -141,7 +130,7 @@ TEST_F(EraseRunTest, AbortWhileCollectingTouchesNothingAndIsNotReportedAsDone) {
 
 TEST_F(EraseRunTest, AbortDuringAnOverwriteFailsThatFile) {
     const std::string file = dir.WriteFile("big", std::string(200000, 'z'));
-    abortAtCall = 2;
+    hook.abortAtCall = 2;
     EXPECT_EQ(Erase({file}), TEraseOutcome::Failed);
     EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + file + ") Operation canceled"});
     EXPECT_TRUE(PathExists(file));

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "erase/AbortCheck.h"
 #include "erase/WipeFile.h"
+#include "support/AbortHookScript.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ReferenceRandom.h"
 #include "support/TempDir.h"
@@ -24,16 +24,6 @@ std::vector<uint8_t> Pattern(size_t size) {
 
 class WipeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AbortCheckHook = [this] {
-            ++hookCalls;
-            if (hookCalls == abortAtCall) {
-                throw EAbort();
-            }
-        };
-    }
-    void TearDown() override { AbortCheckHook = nullptr; }
-
     // The failure text WipeFile raised, or "" when it succeeded.
     std::string Failure(const std::string& path, TWipeMethod method) {
         try {
@@ -47,8 +37,7 @@ protected:
     TempDir dir;
     FaultyFileSystem files;
     TWipeEnvironment environment{files, [] { return kSeed; }};
-    int hookCalls = 0;
-    int abortAtCall = 0;
+    AbortHookScript hook;
 };
 
 // What one pass wrote, laid out as the file; also checks that every write stayed inside it.
@@ -105,7 +94,7 @@ TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
         EXPECT_EQ(contents, wanted) << "pass " << p;
         previous = contents;
     }
-    EXPECT_EQ(hookCalls, static_cast<int>(2 * expected.size()));
+    EXPECT_EQ(hook.calls, static_cast<int>(2 * expected.size()));
     EXPECT_FALSE(PathExists(path));
 }
 
@@ -121,11 +110,11 @@ TEST_F(WipeFileTest, ChunkCountsFollowTheLength) {
     for (const Case& c : {Case{0, wmGutmann, 0}, Case{1, wmGOST, 1}, Case{65537, wmDoD, 1},
                           Case{2 * 65537 + 5, wmGOST, 3}, Case{2 * 65537 + 5, wmGutmann, 3}}) {
         files.passes.clear();
-        hookCalls = 0;
+        hook.calls = 0;
         const std::string path = dir.WriteFile("sized", Pattern(c.size));
         EXPECT_EQ(Failure(path, c.method), "");
         // A file of length 0 has no chunk: nothing is written and the hook is never called.
-        EXPECT_EQ(hookCalls, c.chunksPerPass * static_cast<int>(PassesOf(c.method).size()));
+        EXPECT_EQ(hook.calls, c.chunksPerPass * static_cast<int>(PassesOf(c.method).size()));
         EXPECT_EQ(files.passes.size(), c.size == 0 ? 0u : PassesOf(c.method).size());
         EXPECT_FALSE(PathExists(path)) << c.size;
     }
@@ -142,7 +131,7 @@ TEST_F(WipeFileTest, ReadOnlyFileIsRefusedAndUntouched) {
 
 TEST_F(WipeFileTest, AbortInTheMiddleOfAPassLeavesThePartlyOverwrittenFile) {
     const std::string path = dir.WriteFile("big", Pattern(3 * 65537));
-    abortAtCall = 2;
+    hook.abortAtCall = 2;
     EXPECT_EQ(Failure(path, wmVSITR), "Operation canceled");
     std::vector<uint8_t> expected = Pattern(3 * 65537);
     std::fill_n(expected.begin(), 65537, 0x00);
