@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// A write to the settings file failed: "Unable to write to <file name>".
+class EIniWriteError : public std::runtime_error {
+public:
+    explicit EIniWriteError(const std::string& fileName);
+};
+
+// An INI file: "[Section]" lines, each followed by "Key=Value" lines. Section and key names match
+// without regard to ASCII case. Every read looks at the file as it is now (so two objects over
+// one file see each other's writes); a missing or unreadable file reads as empty. Every write
+// goes to the file at once and replaces it atomically; lines the write does not concern
+// (comments, blank lines, other keys and sections) stay as they were.
+class TvyrIniFile {
+public:
+    explicit TvyrIniFile(std::string fileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    // The stored text (at most 2047 characters), or the default when the key is absent.
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const;
+    // Decimal, "$" + hex or "0x" + hex; an empty or unconvertible value gives the default.
+    int32_t ReadInteger(const std::string& section, const std::string& key,
+                        int32_t defaultValue) const;
+    // Any non-zero integer is true.
+    bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+
+    // Raise EIniWriteError when the file cannot be written.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+private:
+    std::string fileName_;
+};
+
+// The settings file: the executable's path with ".INI" in place of its extension.
+std::string GetIniFileName();
