@@ -1,1 +1,170 @@
-// placeholder, to be written
+#include "localization/SystemLanguages.h"
+
+#include <array>
+
+namespace {
+
+// The Windows locale numbers and abbreviated language names (LOCALE_SABBREVLANGNAME) of the
+// locales a Linux desktop commonly runs in, each with the glibc name of that locale. Ordered by
+// locale number, as Windows enumerates its locales, so that the first entry of a language is its
+// main locale (en_US for "en", de_DE for "de"); the two exceptions are marked.
+constexpr std::array kLanguages = std::to_array<TSystemLanguage>({
+    {"Arabic (Saudi Arabia)", 0x0401, "ARA", "ar_SA"},
+    {"Bulgarian (Bulgaria)", 0x0402, "BGR", "bg_BG"},
+    {"Catalan (Spain)", 0x0403, "CAT", "ca_ES"},
+    // Simplified Chinese ahead of Traditional, against the order of the numbers: a bare "zh"
+    // locale means the language of the mainland.
+    {"Chinese (China)", 0x0804, "CHS", "zh_CN"},
+    {"Chinese (Taiwan)", 0x0404, "CHT", "zh_TW"},
+    {"Czech (Czech Republic)", 0x0405, "CSY", "cs_CZ"},
+    {"Danish (Denmark)", 0x0406, "DAN", "da_DK"},
+    {"German (Germany)", 0x0407, "DEU", "de_DE"},
+    {"Greek (Greece)", 0x0408, "ELL", "el_GR"},
+    {"English (United States)", 0x0409, "ENU", "en_US"},
+    // Modern Spanish (international sort, ESN) ahead of its traditional-sort twin (ESP), against
+    // the order of the numbers: both are es_ES, and es_ES as well as a bare "es" mean the modern
+    // one, which is what Windows installs for Spain.
+    {"Spanish (Spain)", 0x0C0A, "ESN", "es_ES"},
+    {"Spanish (Spain, Traditional Sort)", 0x040A, "ESP", "es_ES"},
+    {"Finnish (Finland)", 0x040B, "FIN", "fi_FI"},
+    {"French (France)", 0x040C, "FRA", "fr_FR"},
+    {"Hebrew (Israel)", 0x040D, "HEB", "he_IL"},
+    {"Hungarian (Hungary)", 0x040E, "HUN", "hu_HU"},
+    {"Icelandic (Iceland)", 0x040F, "ISL", "is_IS"},
+    {"Italian (Italy)", 0x0410, "ITA", "it_IT"},
+    {"Japanese (Japan)", 0x0411, "JPN", "ja_JP"},
+    {"Korean (Korea)", 0x0412, "KOR", "ko_KR"},
+    {"Dutch (Netherlands)", 0x0413, "NLD", "nl_NL"},
+    {"Norwegian Bokmål (Norway)", 0x0414, "NOR", "nb_NO"},
+    {"Polish (Poland)", 0x0415, "PLK", "pl_PL"},
+    {"Portuguese (Brazil)", 0x0416, "PTB", "pt_BR"},
+    {"Romanian (Romania)", 0x0418, "ROM", "ro_RO"},
+    {"Russian (Russia)", 0x0419, "RUS", "ru_RU"},
+    {"Croatian (Croatia)", 0x041A, "HRV", "hr_HR"},
+    {"Slovak (Slovakia)", 0x041B, "SKY", "sk_SK"},
+    {"Albanian (Albania)", 0x041C, "SQI", "sq_AL"},
+    {"Swedish (Sweden)", 0x041D, "SVE", "sv_SE"},
+    {"Thai (Thailand)", 0x041E, "THA", "th_TH"},
+    {"Turkish (Turkey)", 0x041F, "TRK", "tr_TR"},
+    {"Urdu (Pakistan)", 0x0420, "URD", "ur_PK"},
+    {"Indonesian (Indonesia)", 0x0421, "IND", "id_ID"},
+    {"Ukrainian (Ukraine)", 0x0422, "UKR", "uk_UA"},
+    {"Belarusian (Belarus)", 0x0423, "BEL", "be_BY"},
+    {"Slovenian (Slovenia)", 0x0424, "SLV", "sl_SI"},
+    {"Estonian (Estonia)", 0x0425, "ETI", "et_EE"},
+    {"Latvian (Latvia)", 0x0426, "LVI", "lv_LV"},
+    {"Lithuanian (Lithuania)", 0x0427, "LTH", "lt_LT"},
+    {"Tajik (Tajikistan)", 0x0428, "TAJ", "tg_TJ"},
+    {"Persian (Iran)", 0x0429, "FAR", "fa_IR"},
+    {"Vietnamese (Vietnam)", 0x042A, "VIT", "vi_VN"},
+    {"Armenian (Armenia)", 0x042B, "HYE", "hy_AM"},
+    {"Azerbaijani (Azerbaijan)", 0x042C, "AZE", "az_AZ"},
+    {"Basque (Spain)", 0x042D, "EUQ", "eu_ES"},
+    {"Macedonian (North Macedonia)", 0x042F, "MKI", "mk_MK"},
+    {"Afrikaans (South Africa)", 0x0436, "AFK", "af_ZA"},
+    {"Georgian (Georgia)", 0x0437, "KAT", "ka_GE"},
+    {"Hindi (India)", 0x0439, "HIN", "hi_IN"},
+    {"Maltese (Malta)", 0x043A, "MLT", "mt_MT"},
+    {"Malay (Malaysia)", 0x043E, "MSL", "ms_MY"},
+    {"Kazakh (Kazakhstan)", 0x043F, "KKZ", "kk_KZ"},
+    {"Kyrgyz (Kyrgyzstan)", 0x0440, "KYR", "ky_KG"},
+    {"Swahili (Kenya)", 0x0441, "SWK", "sw_KE"},
+    {"Uzbek (Uzbekistan)", 0x0443, "UZB", "uz_UZ"},
+    {"Bengali (India)", 0x0445, "BNG", "bn_IN"},
+    {"Punjabi (India)", 0x0446, "PAN", "pa_IN"},
+    {"Gujarati (India)", 0x0447, "GUJ", "gu_IN"},
+    {"Odia (India)", 0x0448, "ORI", "or_IN"},
+    {"Tamil (India)", 0x0449, "TAI", "ta_IN"},
+    {"Telugu (India)", 0x044A, "TEL", "te_IN"},
+    {"Kannada (India)", 0x044B, "KDI", "kn_IN"},
+    {"Malayalam (India)", 0x044C, "MYM", "ml_IN"},
+    {"Marathi (India)", 0x044E, "MAR", "mr_IN"},
+    {"Mongolian (Mongolia)", 0x0450, "MNN", "mn_MN"},
+    {"Welsh (United Kingdom)", 0x0452, "CYM", "cy_GB"},
+    {"Khmer (Cambodia)", 0x0453, "KHM", "km_KH"},
+    {"Galician (Spain)", 0x0456, "GLC", "gl_ES"},
+    {"Sinhala (Sri Lanka)", 0x045B, "SIN", "si_LK"},
+    {"Nepali (Nepal)", 0x0461, "NEP", "ne_NP"},
+    {"Filipino (Philippines)", 0x0464, "FPO", "fil_PH"},
+    {"Arabic (Iraq)", 0x0801, "ARI", "ar_IQ"},
+    {"German (Switzerland)", 0x0807, "DES", "de_CH"},
+    {"English (United Kingdom)", 0x0809, "ENG", "en_GB"},
+    {"Spanish (Mexico)", 0x080A, "ESM", "es_MX"},
+    {"French (Belgium)", 0x080C, "FRB", "fr_BE"},
+    {"Italian (Switzerland)", 0x0810, "ITS", "it_CH"},
+    {"Dutch (Belgium)", 0x0813, "NLB", "nl_BE"},
+    {"Norwegian Nynorsk (Norway)", 0x0814, "NON", "nn_NO"},
+    {"Portuguese (Portugal)", 0x0816, "PTG", "pt_PT"},
+    {"Swedish (Finland)", 0x081D, "SVF", "sv_FI"},
+    {"Irish (Ireland)", 0x083C, "IRE", "ga_IE"},
+    {"Bengali (Bangladesh)", 0x0845, "BNB", "bn_BD"},
+    {"Arabic (Egypt)", 0x0C01, "ARE", "ar_EG"},
+    {"Chinese (Hong Kong SAR)", 0x0C04, "ZHH", "zh_HK"},
+    {"German (Austria)", 0x0C07, "DEA", "de_AT"},
+    {"English (Australia)", 0x0C09, "ENA", "en_AU"},
+    {"French (Canada)", 0x0C0C, "FRC", "fr_CA"},
+    {"Arabic (Libya)", 0x1001, "ARL", "ar_LY"},
+    {"Chinese (Singapore)", 0x1004, "ZHI", "zh_SG"},
+    {"German (Luxembourg)", 0x1007, "DEL", "de_LU"},
+    {"English (Canada)", 0x1009, "ENC", "en_CA"},
+    {"Spanish (Guatemala)", 0x100A, "ESG", "es_GT"},
+    {"French (Switzerland)", 0x100C, "FRS", "fr_CH"},
+    {"Arabic (Algeria)", 0x1401, "ARG", "ar_DZ"},
+    {"German (Liechtenstein)", 0x1407, "DEC", "de_LI"},
+    {"English (New Zealand)", 0x1409, "ENZ", "en_NZ"},
+    {"Spanish (Costa Rica)", 0x140A, "ESC", "es_CR"},
+    {"French (Luxembourg)", 0x140C, "FRL", "fr_LU"},
+    {"Bosnian (Bosnia and Herzegovina)", 0x141A, "BSB", "bs_BA"},
+    {"Arabic (Morocco)", 0x1801, "ARM", "ar_MA"},
+    {"English (Ireland)", 0x1809, "ENI", "en_IE"},
+    {"Spanish (Panama)", 0x180A, "ESA", "es_PA"},
+    {"Arabic (Tunisia)", 0x1C01, "ART", "ar_TN"},
+    {"English (South Africa)", 0x1C09, "ENS", "en_ZA"},
+    {"Spanish (Dominican Republic)", 0x1C0A, "ESD", "es_DO"},
+    {"Arabic (Oman)", 0x2001, "ARO", "ar_OM"},
+    {"Spanish (Venezuela)", 0x200A, "ESV", "es_VE"},
+    {"Arabic (Yemen)", 0x2401, "ARY", "ar_YE"},
+    {"Spanish (Colombia)", 0x240A, "ESO", "es_CO"},
+    {"Arabic (Syria)", 0x2801, "ARS", "ar_SY"},
+    {"Spanish (Peru)", 0x280A, "ESR", "es_PE"},
+    {"Serbian (Cyrillic, Serbia)", 0x281A, "SRO", "sr_RS"},
+    {"Arabic (Jordan)", 0x2C01, "ARJ", "ar_JO"},
+    {"Spanish (Argentina)", 0x2C0A, "ESS", "es_AR"},
+    {"Arabic (Lebanon)", 0x3001, "ARB", "ar_LB"},
+    {"English (Zimbabwe)", 0x3009, "ENW", "en_ZW"},
+    {"Spanish (Ecuador)", 0x300A, "ESF", "es_EC"},
+    {"Serbian (Cyrillic, Montenegro)", 0x301A, "SRQ", "sr_ME"},
+    {"Arabic (Kuwait)", 0x3401, "ARK", "ar_KW"},
+    {"English (Philippines)", 0x3409, "ENP", "en_PH"},
+    {"Spanish (Chile)", 0x340A, "ESL", "es_CL"},
+    {"Arabic (United Arab Emirates)", 0x3801, "ARU", "ar_AE"},
+    {"Spanish (Uruguay)", 0x380A, "ESY", "es_UY"},
+    {"Arabic (Bahrain)", 0x3C01, "ARH", "ar_BH"},
+    {"English (Hong Kong SAR)", 0x3C09, "ENH", "en_HK"},
+    {"Spanish (Paraguay)", 0x3C0A, "ESZ", "es_PY"},
+    {"Arabic (Qatar)", 0x4001, "ARQ", "ar_QA"},
+    {"English (India)", 0x4009, "ENN", "en_IN"},
+    {"Spanish (Bolivia)", 0x400A, "ESB", "es_BO"},
+    {"Spanish (El Salvador)", 0x440A, "ESE", "es_SV"},
+    {"English (Singapore)", 0x4809, "ENE", "en_SG"},
+    {"Spanish (Honduras)", 0x480A, "ESH", "es_HN"},
+    {"Spanish (Nicaragua)", 0x4C0A, "ESI", "es_NI"},
+    {"Spanish (Puerto Rico)", 0x500A, "ESU", "es_PR"},
+    {"Spanish (United States)", 0x540A, "EST", "es_US"},
+    {"Spanish (Cuba)", 0x5C0A, "ESK", "es_CU"},
+});
+
+}  // namespace
+
+std::span<const TSystemLanguage> SystemLanguages() {
+    return kLanguages;
+}
+
+int IndexOfLocaleNumber(uint32_t localeNumber) {
+    for (size_t i = 0; i < kLanguages.size(); ++i) {
+        if (kLanguages[i].LocaleNumber == localeNumber) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}

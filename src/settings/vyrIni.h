@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,8 +37,19 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
+    // Between these two, writes collect in memory (reads see them) and EndUpdate replaces the
+    // file once: a batch of many keys costs one replacement instead of one each, and lands
+    // whole or not at all. EndUpdate raises EIniWriteError as a write would.
+    void BeginUpdate();
+    void EndUpdate();
+
 private:
+    // The text the next read or write starts from: the batch's, or the file's now; nothing
+    // when the file exists but cannot be read.
+    std::optional<std::string> CurrentContents() const;
+
     std::string fileName_;
+    std::optional<std::string> pending_;
 };
 
 // The settings file: the executable's path with ".INI" in place of its extension.

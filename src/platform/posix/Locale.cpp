@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <clocale>
+#include <cstdlib>
 
 namespace platform {
 
@@ -24,6 +25,17 @@ std::string TimeSeparator() {
         return ":";
     }
     return format.substr(hour + 2, minute - hour - 2);
+}
+
+std::string MessagesLocale() {
+    // The order in which the C library itself picks the locale of its messages.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return {};
 }
 
 }  // namespace platform

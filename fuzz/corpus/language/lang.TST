@@ -1,0 +1,9 @@
+[Strings]
+AbortedByUser=x
+[TfrmMain]
+Caption=Tamblit
+lvMain.Columns.[1].Caption=Path
+statMain.Panels.[0].Text=Ready
+cbLang.Items.x=a,,b,
+tabs.Tabs.x=One,Two
+lblA.Caption=Line#13#10Two

@@ -1,0 +1,67 @@
+#include "controls/TStatusBar.h"
+
+#include <QLabel>
+
+#include "filesystem/ListError.h"
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent), simpleLabel_(new QLabel(this)) {
+    // Ordinary widgets rather than showMessage(): status tips use the message and would wipe the
+    // simple text as the mouse moves on.
+    addWidget(simpleLabel_, 1);
+    simpleLabel_->hide();
+}
+
+QLabel* TStatusBar::AddPanel(const QString& text) {
+    auto* panel = new QLabel(text, this);
+    addWidget(panel);
+    panel->setVisible(!simplePanel_);
+    panels_.append(panel);
+    return panel;
+}
+
+int TStatusBar::PanelCount() const {
+    return static_cast<int>(panels_.size());
+}
+
+QString TStatusBar::PanelText(int index) const {
+    return Panel(index)->text();
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text) {
+    Panel(index)->setText(text);
+}
+
+QString TStatusBar::SimpleText() const {
+    return simpleLabel_->text();
+}
+
+void TStatusBar::SetSimpleText(const QString& value) {
+    simpleLabel_->setText(value);
+}
+
+bool TStatusBar::SimplePanel() const {
+    return simplePanel_;
+}
+
+void TStatusBar::SetSimplePanel(bool value) {
+    simplePanel_ = value;
+    simpleLabel_->setVisible(value);
+    for (QLabel* panel : panels_) {
+        panel->setVisible(!value);
+    }
+}
+
+QString TStatusBar::Hint() const {
+    return toolTip();
+}
+
+void TStatusBar::SetHint(const QString& value) {
+    setToolTip(value);
+}
+
+QLabel* TStatusBar::Panel(int index) const {
+    if (index < 0 || index >= panels_.size()) {
+        throw EListError(index);
+    }
+    return panels_[index];
+}
