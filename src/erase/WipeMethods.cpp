@@ -1,7 +1,8 @@
 #include "erase/WipeMethods.h"
 
 #include <array>
-#include <cctype>
+
+#include "filesystem/vyrStrings.h"
 
 namespace {
 
@@ -38,19 +39,6 @@ constexpr std::array<TWipeMethodInfo, 5> kMethods{{
     {wmGutmann, "gutmann", "Gutmann", kGutmann},
 }};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::span<const TWipePass> PassesOf(TWipeMethod method) {
@@ -63,7 +51,7 @@ std::span<const TWipeMethodInfo> WipeMethods() {
 
 std::optional<TWipeMethod> WipeMethodByName(std::string_view name) {
     for (const auto& info : kMethods) {
-        if (SameIgnoringCase(info.name, name)) {
+        if (SameText(info.name, name)) {
             return info.method;
         }
     }

@@ -1,5 +1,6 @@
 #include "filesystem/vyrFileUtils.h"
 
+#include "filesystem/vyrStrings.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -29,10 +30,6 @@ size_t CharLength(const std::string& name, size_t at) {
         ++end;
     }
     return end - at;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Windows wildcard matching: '*' stands for any run of characters, '?' for one character, the

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Text helpers shared by the window placement, the localizator and the hint window. Texts are
@@ -42,3 +43,9 @@ void SplitString(const std::string& text, const std::string& separator,
 // the ASCII letters only. The text ends at its first zero byte.
 void ReplaceString(std::string& text, const std::string& search, const std::string& replacement,
                    TReplaceOptions options);
+
+// ASCII case folding: the program's names (sections, keys, components, languages) compare
+// without regard to the case of A-Z only, whatever the locale.
+char LowerAscii(char c);
+std::string LowerAscii(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);

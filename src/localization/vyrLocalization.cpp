@@ -27,18 +27,6 @@ constexpr const char* kStringsSection = "Strings";
 constexpr const char* kDefaultAbortedByUser = "Aborted by user";
 constexpr const char* kDefaultErrorOcurres = "Some Errors occures. Click here for details.";
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = LowerAscii(c);
-    }
-    return lower;
-}
-
 // The text strictly between the 1-based positions from and to; empty when they are adjacent or
 // out of order. from may be 0 ("from the start").
 std::string Between(const std::string& line, size_t from, size_t to) {
@@ -197,12 +185,6 @@ std::vector<TFormLocalization> ParseLanguageFile(const std::string& contents) {
         forms.push_back(std::move(form));
     }
     return forms;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
 }
 
 EFOpenError::EFOpenError(const std::string& fileName)

@@ -45,10 +45,6 @@ struct TFormLocalization {
 // "\n"; a zero byte ends the text and a UTF-8 byte-order mark at its start is skipped.
 std::vector<TFormLocalization> ParseLanguageFile(const std::string& contents);
 
-// Equal without regard to ASCII case; other bytes compare exactly, so UTF-8 letters beyond ASCII
-// must match as written.
-bool SameText(const std::string& a, const std::string& b);
-
 // A language file could not be read: "Cannot open file <path>".
 class EFOpenError : public std::runtime_error {
 public:

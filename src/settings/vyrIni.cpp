@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "filesystem/vyrStrings.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
 
@@ -81,22 +82,6 @@ std::string_view Trim(std::string_view text) {
     }
     const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
-}
-
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The name of the section that the line opens, when it is a section line.
@@ -218,7 +203,7 @@ int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    const char folded = FoldCase(c);
+    const char folded = LowerAscii(c);
     if (folded >= 'a' && folded <= 'f') {
         return folded - 'a' + 10;
     }

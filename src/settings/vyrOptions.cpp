@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "filesystem/vyrStrings.h"
 #include "localization/SystemLanguages.h"
 #include "platform/Locale.h"
 
@@ -13,22 +14,6 @@ constexpr const char* kLanguageKey = "FCurrentLanguage";
 constexpr const char* kLoadOnStartKey = "FLoadOnWindowsStart";
 constexpr const char* kMethodKey = "FMetod";
 constexpr const char* kDefaultLanguage = "ENG";
-
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string_view LanguageOf(std::string_view locale) {
     return locale.substr(0, locale.find('_'));
