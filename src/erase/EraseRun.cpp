@@ -40,12 +40,10 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
     if (log_.HasEntries()) {
         return TEraseOutcome::Failed;
     }
-    // A stopped run keeps the front end's "aborted" text: it did not get done.
-    if (aborted) {
-        return TEraseOutcome::Aborted;
-    }
+    // Also a run stopped while collecting ends with "Done.": it touched nothing, so nothing
+    // failed. The outcome still tells the front end that it was stopped.
     view_.SetStatusText(DoneText);
-    return TEraseOutcome::Done;
+    return aborted ? TEraseOutcome::Aborted : TEraseOutcome::Done;
 }
 
 void TEraseRun::Collect(const TFileSystemList& eraseList, TFileSystemList& runList) {

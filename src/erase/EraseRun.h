@@ -40,9 +40,9 @@ public:
               const TWipeEnvironment& environment = SystemWipeEnvironment());
 
     // Erases what eraseList holds, which ends empty whatever happens. errorNotice is the status
-    // text shown when something failed. An EAbort raised by the abort-check hook while the
-    // folders are collected ends the run quietly; any other exception passes through after the
-    // clean-up.
+    // text shown when something failed; a run that logged nothing ends with DoneText. An EAbort
+    // raised by the abort-check hook while the folders are collected ends the run quietly; any
+    // other exception passes through after the clean-up.
     TEraseOutcome Execute(TFileSystemList& eraseList, TWipeMethod method,
                           const std::string& errorNotice);
 
