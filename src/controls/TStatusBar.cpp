@@ -1,6 +1,7 @@
 #include "controls/TStatusBar.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "filesystem/ListError.h"
 
@@ -64,4 +65,11 @@ QLabel* TStatusBar::Panel(int index) const {
         throw EListError(index);
     }
     return panels_[index];
+}
+
+void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+    QStatusBar::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit Clicked();
+    }
 }

@@ -31,6 +31,13 @@ public:
     QString Hint() const;
     void SetHint(const QString& value);
 
+signals:
+    // A click with the left mouse button anywhere on the bar.
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     QLabel* Panel(int index) const;
 

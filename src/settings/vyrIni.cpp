@@ -387,3 +387,48 @@ std::string GetIniFileName() {
     }
     return path + ".INI";
 }
+
+std::string PointToText(TPoint point) {
+    return "[" + std::to_string(point.x) + "," + std::to_string(point.y) + "]";
+}
+
+namespace {
+
+// Spaces and every control character, as a hand-edited or damaged settings file may hold them.
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::optional<int32_t> CoordinateOf(std::string_view text) {
+    while (!text.empty() && IsBlankOrControl(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlankOrControl(text.back())) {
+        text.remove_suffix(1);
+    }
+    // Ten characters are enough for any coordinate this program writes; whatever follows is
+    // ignored rather than refused.
+    return ParseInteger(text.substr(0, 10));
+}
+
+}  // namespace
+
+TPoint TextToPoint(const std::string& text, TPoint defaultPoint) {
+    std::string_view rest = text;
+    constexpr std::string_view kOpening = "([{";
+    constexpr std::string_view kClosing = ")]}";
+    if (rest.size() >= 2 && kOpening.find(rest.front()) != std::string_view::npos &&
+        kClosing.find(rest.back()) != std::string_view::npos) {
+        rest = rest.substr(1, rest.size() - 2);
+    }
+    const auto comma = rest.find(',');
+    if (comma == std::string_view::npos) {
+        return defaultPoint;
+    }
+    return {CoordinateOf(rest.substr(0, comma)).value_or(defaultPoint.x),
+            CoordinateOf(rest.substr(comma + 1)).value_or(defaultPoint.y)};
+}
+
+std::optional<int32_t> IniTextToInteger(std::string_view text) {
+    return ParseInteger(text);
+}

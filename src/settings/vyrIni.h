@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A write to the settings file failed: "Unable to write to <file name>".
 class EIniWriteError : public std::runtime_error {
@@ -54,3 +55,23 @@ private:
 
 // The settings file: the executable's path with ".INI" in place of its extension.
 std::string GetIniFileName();
+
+// A point on the screen, in pixels.
+struct TPoint {
+    int32_t x;
+    int32_t y;
+    bool operator==(const TPoint&) const = default;
+};
+
+// "[x,y]", e.g. "[163,222]".
+std::string PointToText(TPoint point);
+
+// The point a text in the form of PointToText spells. Brackets around the text may be any of
+// "([{" and ")]}" in any pairing. Each coordinate is read without surrounding blanks and control
+// characters, from at most its first 10 characters, by the integer rules of ReadInteger; a
+// coordinate that does not convert is the default's, and without a comma both are.
+TPoint TextToPoint(const std::string& text, TPoint defaultPoint);
+
+// The integer rules of ReadInteger for a text of one's own: decimal, "$" + hex or "0x" + hex;
+// nothing when the text does not convert.
+std::optional<int32_t> IniTextToInteger(std::string_view text);

@@ -1,0 +1,416 @@
+#include "app/TfrmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "app/FormPlacement.h"
+#include "controls/TAction.h"
+#include "controls/TFileLabel.h"
+#include "controls/TMenu.h"
+#include "erase/AbortCheck.h"
+#include "filesystem/vyrFileSystemIcons.h"
+#include "filesystem/vyrLocalFileSystemItem.h"
+#include "localization/FormTranslation.h"
+#include "localization/vyrLocalization.h"
+#include "log/LogDialog.h"
+#include "log/vyrLog.h"
+#include "platform/FileContents.h"
+#include "platform/Paths.h"
+#include "settings/vyrOptions.h"
+#include "shell/DesktopLinks.h"
+#include "stats/vyrUseStats.h"
+#include "ui_TfrmMain.h"
+
+namespace {
+
+// Pending window events are handed out at most this often while a file is being overwritten:
+// often enough to repaint and to see Esc at once, seldom enough to cost nothing next to the disk.
+constexpr qint64 kMessageIntervalMs = 25;
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of(platform::PathDelimiter);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Date-time values count days since 30 December 1899.
+QDate DateOf(double dateTime) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::trunc(dateTime)));
+}
+
+QTime TimeOf(double timeOfDay) {
+    const auto milliseconds = static_cast<int>(std::llround(timeOfDay * 86'400'000.0));
+    return QTime::fromMSecsSinceStartOfDay(std::clamp(milliseconds, 0, 86'399'999));
+}
+
+// Input a run must not see: it would reach commands that change the lists the run works on.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+TMainWindowFiles TMainWindowFiles::BesideExecutable() {
+    const std::string folder = FolderOf(platform::ExecutablePath());
+    return {GetIniFileName(), folder + "langs", folder};
+}
+
+// The pictures are compiled into the Qt library; a static library has to register them.
+static void RegisterImages() {
+    Q_INIT_RESOURCE(images);
+}
+
+TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
+    : TMainForm(parent), ui_(std::make_unique<Ui::TfrmMain>()) {
+    RegisterImages();
+    ui_->setupUi(this);
+    setObjectName("frmMain");
+    // The design bounds, which a stored placement replaces.
+    move(163, 222);
+    resize(673, 375);
+    QHeaderView& header = *ui_->lvMain->header();
+    header.setMinimumSectionSize(0);
+    header.setStretchLastSection(false);
+    int column = 0;
+    for (const int width : {100, 300, 50, 50, 50, 80}) {
+        header.resizeSection(column++, width);
+    }
+    CreateActions();
+    CreateMenuAndToolbar();
+
+    Options_ = std::make_unique<TOptions>(files.iniFileName);
+    Localizator_ = std::make_unique<TLocalizator>(*Options_, files.languagesFolder);
+    Localizator_->TemplateFolder = files.templateFolder;
+    TranslateForm(*Localizator_, *this);
+    SystemIcons_ = std::make_unique<TFileSystemIcons>();
+    UsageStats_ = std::make_unique<TUsageStats>(files.iniFileName, [this](const std::string& text) {
+        QMessageBox::information(this, Text(ProductTitle), Text(text));
+    });
+    UsageStats_->AddIntegerCounter("Start", "You run Program Name %d times", 30, true);
+    UsageStats_->AddIntegerCounter("DeleteFiles", "You erased %d files", 500, true);
+    UsageStats_->IncrementIntegerCounter("Start", 1);
+    // The one-time feedback check comes here with the statistics dialog.
+    // "Usage statistics" is offered once the feedback dialog has been shown.
+    actShowStats->setVisible(UsageStats_->FeedbackDone());
+    AbortCheckHook = [this] { CheckUserAbort(); };
+    SetCaption(Text(ProductTitleWithVersion()));
+    QGuiApplication::setApplicationDisplayName(Text(ProductTitleWithVersion()));
+    // The application's hint handling comes here with the image hints.
+    Log_ = std::make_unique<TLog>();
+    ui_->pnlMain->setAutoFillBackground(true);
+    QPalette panelColours = ui_->pnlMain->palette();
+    panelColours.setColor(QPalette::Window, ui_->lvMain->palette().color(QPalette::Base));
+    ui_->pnlMain->setPalette(panelColours);
+    ui_->pnlMain->raise();
+    ui_->flMain->SetDirection(TFileLabel::drFromLeft);
+
+    ui_->lvMain->installEventFilter(this);
+    connect(ui_->statMain, &TStatusBar::Clicked, this, &TfrmMain::statMainClick);
+
+    // What the window's creation parameters did: the stored placement and column widths,
+    // before the window is first shown.
+    LoadFormPlacement(*this, *Options_);
+    LoadColumnWidths(*this, *ui_->lvMain, *Options_);
+    ui_->lvMain->setFocus();
+}
+
+TfrmMain::~TfrmMain() {
+    AbortCheckHook = nullptr;
+    SaveWindowState();
+    Options_.reset();
+    UsageStats_.reset();
+    EraseList_.Clear();
+    SystemIcons_.reset();
+}
+
+void TfrmMain::SaveWindowState() {
+    try {
+        SaveFormPlacement(*this, *Options_);
+        SaveColumnWidths(*this, *ui_->lvMain, *Options_);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, Text(ProductTitle), Text(error.what()));
+    }
+}
+
+void TfrmMain::CreateActions() {
+    struct TActionInfo {
+        TAction*& action;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        const char* image;
+        QKeySequence shortcut;
+    };
+    const TActionInfo actions[] = {
+        {actDelete, "actDelete", "Erase!", "Erase!", ":/images/erase-24.png", Qt::Key_F5},
+        {actAddFiles, "actAddFiles", "actAddFiles", "", ":/images/add-files-24.png", {}},
+        {actAddFolder, "actAddFolder", "actAddFolder", "", ":/images/add-folder-24.png", {}},
+        {actOptions, "actOptions", "Options\u2026", "Options", ":/images/options-24.png",
+         QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {actShowStats, "actShowStats", "Usage statistics", "", ":/images/stats-24.png", {}},
+        {actExit, "actExit", "Exit", "", nullptr, {}},
+        {actHelpContents, "actHelpContents", "Introduction", "", nullptr, Qt::Key_F1},
+        {actOpenHomePage, "actOpenHomePage", "Homepage", "", nullptr, {}},
+        {actAbout, "actAbout", "About", "", nullptr, {}},
+    };
+    for (const TActionInfo& info : actions) {
+        info.action = new TAction(this);
+        info.action->setObjectName(info.name);
+        info.action->SetCaption(QString::fromUtf8(info.caption));
+        info.action->SetHint(QString::fromUtf8(info.hint));
+        if (info.image != nullptr) {
+            info.action->setIcon(QIcon(info.image));
+        }
+        info.action->setShortcut(info.shortcut);
+        info.action->setShortcutContext(Qt::WindowShortcut);
+        addAction(info.action);
+    }
+    connect(actDelete, &QAction::triggered, this, &TfrmMain::actDeleteExecute);
+    connect(actAddFiles, &QAction::triggered, this, &TfrmMain::actAddFilesExecute);
+    connect(actExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
+    connect(actOpenHomePage, &QAction::triggered, this,
+            [] { OpenURL(HomePageAddress() + "?" + ProductTitle); });
+}
+
+void TfrmMain::CreateMenuAndToolbar() {
+    // Icons in two sizes: the menu picks 16 pixels, the toolbar 24.
+    for (auto [action, small, large] :
+         {std::tuple{actDelete, ":/images/erase-16.png", ":/images/erase-24.png"},
+          std::tuple{actOptions, ":/images/options-16.png", ":/images/options-24.png"},
+          std::tuple{actShowStats, ":/images/stats-16.png", ":/images/stats-24.png"}}) {
+        QIcon icon(small);
+        icon.addFile(large);
+        action->setIcon(icon);
+    }
+
+    miFile = new TMenu(this);
+    miFile->setObjectName("miFile");
+    miFile->SetCaption("File");
+    miFile->addAction(actDelete);
+    miFile->addAction(actOptions);
+    miFile->addSeparator();
+    miFile->addAction(actShowStats);
+    miFile->addSeparator();
+    miFile->addAction(actExit);
+    miHelp = new TMenu(this);
+    miHelp->setObjectName("miHelp");
+    miHelp->SetCaption("Help");
+    miHelp->addAction(actHelpContents);
+    miHelp->addSeparator();
+    miHelp->addAction(actOpenHomePage);
+    miHelp->addSeparator();
+    miHelp->addAction(actAbout);
+    menuBar()->setObjectName("mmMain");
+    menuBar()->addMenu(miFile);
+    menuBar()->addMenu(miHelp);
+
+    tlbMain = addToolBar("tlbMain");
+    tlbMain->setObjectName("tlbMain");
+    tlbMain->setMovable(false);
+    tlbMain->setFloatable(false);
+    tlbMain->setIconSize(QSize(24, 24));
+    tlbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const std::pair<TAction*, const char*> buttons[] = {
+        {actDelete, "btnDelete"},       {nullptr, nullptr}, {actAddFiles, "btn1"},
+        {actAddFolder, "btn2"},         {nullptr, nullptr}, {actOptions, "ToolButton10"},
+        {actShowStats, "btnShowStats"},
+    };
+    for (const auto& [action, name] : buttons) {
+        if (action == nullptr) {
+            tlbMain->addSeparator();
+            continue;
+        }
+        tlbMain->addAction(action);
+        QWidget* button = tlbMain->widgetForAction(action);
+        button->setObjectName(name);
+        button->setFixedSize(31, 30);
+    }
+}
+
+void TfrmMain::AddPath(const std::string& path) {
+    auto item = TLocalFileSystemItem::CreateFromPath(path);
+    SystemIcons_->SetImageIndex(*item);
+    TFileSystemItem& added = *item;
+    EraseList_.Add(std::move(item));
+
+    const TFileAttributes& attributes = *added.Attributes;
+    auto* row = new QTreeWidgetItem(
+        {Text(added.DisplayName), Text(added.FullPath),
+         QLocale().toString(DateOf(attributes.ModifiedDate()), QLocale::ShortFormat),
+         QLocale().toString(TimeOf(attributes.ModifiedTime()), QLocale::LongFormat),
+         Text(attributes.AttrText()), Text(added.SizeText())});
+    row->setIcon(0, SystemIcons_->SmallImages().value(added.ImageIndex));
+    row->setData(0, Qt::UserRole,
+                 QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(&added)));
+    row->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    ui_->lvMain->addTopLevelItem(row);
+}
+
+void TfrmMain::actAddFilesExecute() {
+    if (running_) {
+        return;
+    }
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    for (const QString& file : dialog.selectedFiles()) {
+        AddPath(file.toStdString());
+    }
+}
+
+void TfrmMain::actDeleteExecute() {
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    abortRequested_ = false;
+    SetCommandsEnabled(false);
+    qApp->installEventFilter(this);
+    try {
+        TEraseRun run(*Log_, *this);
+        run.Execute(EraseList_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
+                    Localizator_->ErrorOcurres);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, Text(ProductTitle), Text(error.what()));
+    }
+    qApp->removeEventFilter(this);
+    SetCommandsEnabled(true);
+    running_ = false;
+    // A close asked for during the run waited for it to end.
+    if (closeRequested_) {
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void TfrmMain::actExitExecute() {
+    close();
+}
+
+void TfrmMain::statMainClick() {
+    if (!running_) {
+        ShowLog(*Log_, this);
+    }
+}
+
+void TfrmMain::SetCommandsEnabled(bool enabled) {
+    for (TAction* action : {actDelete, actAddFiles, actAddFolder, actOptions, actShowStats, actExit,
+                            actHelpContents, actOpenHomePage, actAbout}) {
+        action->setEnabled(enabled);
+    }
+}
+
+void TfrmMain::lvMainResize() {
+    const QWidget& list = *ui_->lvMain;
+    QWidget& panel = *ui_->pnlMain;
+    panel.move((list.width() - panel.width()) / 2, (list.height() - panel.height()) / 2 + list.y());
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->lvMain && event->type() == QEvent::Resize) {
+        lvMainResize();
+    }
+    if (!running_ || !IsUserInput(event->type())) {
+        return TMainForm::eventFilter(watched, event);
+    }
+    // During a run only a released Esc aimed at the list counts, as the request to stop.
+    if (event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == ui_->lvMain || watched == ui_->lvMain->viewport())) {
+        abortRequested_ = true;
+    }
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // Closing stops the run the way Esc does, and the window closes once it has ended.
+        closeRequested_ = true;
+        abortRequested_ = true;
+        event->ignore();
+        return;
+    }
+    TMainForm::closeEvent(event);
+}
+
+void TfrmMain::CheckUserAbort() {
+    if (!sinceMessages_->isValid() || sinceMessages_->elapsed() >= kMessageIntervalMs) {
+        QCoreApplication::processEvents();
+        sinceMessages_->start();
+    }
+    if (abortRequested_) {
+        abortRequested_ = false;
+        SetStatusText(Localizator_->AbortedByUser);
+        throw EAbort();
+    }
+}
+
+void TfrmMain::RunStarted() {
+    ui_->lvMain->clear();
+    ui_->pnlMain->show();
+    ui_->lvMain->setFocus();
+    sinceMessages_ = std::make_unique<QElapsedTimer>();
+}
+
+void TfrmMain::FileStarted(const std::string& fullPath) {
+    ui_->flMain->SetFileName(Text(fullPath));
+}
+
+void TfrmMain::ProcessPendingMessages() {
+    QCoreApplication::processEvents();
+    sinceMessages_->start();
+}
+
+void TfrmMain::FileErased() {
+    UsageStats_->IncrementIntegerCounter("DeleteFiles", 1);
+}
+
+void TfrmMain::ProgressChanged(int percent) {
+    ui_->pbMain->setValue(percent);
+}
+
+void TfrmMain::SetStatusText(const std::string& text) {
+    ui_->statMain->SetSimpleText(Text(text));
+}
+
+void TfrmMain::RunEnded() {
+    ui_->pnlMain->hide();
+}

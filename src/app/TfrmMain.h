@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/TMainForm.h"
+#include "erase/EraseRun.h"
+#include "filesystem/vyrFileSystemList.h"
+
+class QElapsedTimer;
+class TAction;
+class TFileSystemIcons;
+class TLocalizator;
+class TLog;
+class TMenu;
+class TOptions;
+class TUsageStats;
+class QToolBar;
+class QToolButton;
+
+namespace Ui {
+class TfrmMain;
+}
+
+// Where the window keeps what it reads and writes; by default beside the executable.
+struct TMainWindowFiles {
+    std::string iniFileName;      // the settings file
+    std::string languagesFolder;  // the language files
+    std::string templateFolder;   // templates of forms that the language file does not cover
+
+    static TMainWindowFiles BesideExecutable();
+};
+
+// The main window: the erase list with its commands, the erase run with its progress panel, and
+// the outcome of the last run in the status bar. Creating it starts the program's settings,
+// translation, icons, counters and log; destroying it saves them.
+class TfrmMain : public TMainForm, private TEraseRunView {
+    Q_OBJECT
+
+public:
+    // Raises what a failed start-up step raised (a missing language file, for one); the caller
+    // tells the user and ends the program.
+    explicit TfrmMain(const TMainWindowFiles& files = TMainWindowFiles::BesideExecutable(),
+                      QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Adds one file or folder to the erase list, as a row at its end.
+    void AddPath(const std::string& path);
+
+    TFileSystemList& EraseList() { return EraseList_; }
+    TOptions& Options() { return *Options_; }
+    TLocalizator& Localizator() { return *Localizator_; }
+    TUsageStats& UsageStats() { return *UsageStats_; }
+    TLog& Log() { return *Log_; }
+    bool RunInProgress() const { return running_; }
+
+public slots:
+    void actDeleteExecute();
+    void actAddFilesExecute();
+    void actExitExecute();
+    void statMainClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenuAndToolbar();
+    void lvMainResize();
+    void CheckUserAbort();
+    void SetCommandsEnabled(bool enabled);
+    void SaveWindowState();
+
+    // What the erase run shows.
+    void RunStarted() override;
+    void FileStarted(const std::string& fullPath) override;
+    void ProcessPendingMessages() override;
+    void FileErased() override;
+    void ProgressChanged(int percent) override;
+    void SetStatusText(const std::string& text) override;
+    void RunEnded() override;
+
+    std::unique_ptr<Ui::TfrmMain> ui_;
+    std::unique_ptr<TOptions> Options_;
+    std::unique_ptr<TLocalizator> Localizator_;
+    std::unique_ptr<TFileSystemIcons> SystemIcons_;
+    std::unique_ptr<TUsageStats> UsageStats_;
+    std::unique_ptr<TLog> Log_;
+    TFileSystemList EraseList_;
+
+    TAction* actDelete = nullptr;
+    TAction* actAddFiles = nullptr;
+    TAction* actAddFolder = nullptr;
+    TAction* actOptions = nullptr;
+    TAction* actShowStats = nullptr;
+    TAction* actExit = nullptr;
+    TAction* actHelpContents = nullptr;
+    TAction* actOpenHomePage = nullptr;
+    TAction* actAbout = nullptr;
+    TMenu* miFile = nullptr;
+    TMenu* miHelp = nullptr;
+    QToolBar* tlbMain = nullptr;
+
+    bool running_ = false;
+    bool abortRequested_ = false;
+    bool closeRequested_ = false;
+    std::unique_ptr<QElapsedTimer> sinceMessages_;
+};
