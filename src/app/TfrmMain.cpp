@@ -372,10 +372,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::CheckUserAbort() {
-    if (!sinceMessages_->isValid() || sinceMessages_->elapsed() >= kMessageIntervalMs) {
-        QCoreApplication::processEvents();
-        sinceMessages_->start();
-    }
+    ProcessPendingMessages();
     if (abortRequested_) {
         abortRequested_ = false;
         SetStatusText(Localizator_->AbortedByUser);
@@ -395,8 +392,12 @@ void TfrmMain::FileStarted(const std::string& fullPath) {
 }
 
 void TfrmMain::ProcessPendingMessages() {
-    QCoreApplication::processEvents();
-    sinceMessages_->start();
+    // Between files as within one: painting the label and the bar for every one of thousands of
+    // small files would cost more than erasing them.
+    if (!sinceMessages_->isValid() || sinceMessages_->elapsed() >= kMessageIntervalMs) {
+        QCoreApplication::processEvents();
+        sinceMessages_->start();
+    }
 }
 
 void TfrmMain::FileErased() {
