@@ -138,6 +138,11 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     panelColours.setColor(QPalette::Window, ui_->lvMain->palette().color(QPalette::Base));
     ui_->pnlMain->setPalette(panelColours);
     ui_->pnlMain->raise();
+    // The translated "to abort" keeps its place beside the Esc picture; where this desktop's
+    // font makes it wider than the panel leaves room for, the panel grows to show it whole.
+    ui_->lblToAbort->adjustSize();
+    ui_->pnlMain->resize(std::max(ui_->pnlMain->width(), ui_->lblToAbort->geometry().right() + 5),
+                         ui_->pnlMain->height());
     ui_->flMain->SetDirection(TFileLabel::drFromLeft);
 
     ui_->lvMain->installEventFilter(this);
