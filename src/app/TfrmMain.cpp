@@ -33,6 +33,7 @@
 #include "platform/Paths.h"
 #include "settings/vyrOptions.h"
 #include "shell/DesktopLinks.h"
+#include "shell/Help.h"
 #include "stats/vyrUseStats.h"
 #include "ui_TfrmMain.h"
 
@@ -209,8 +210,8 @@ void TfrmMain::CreateActions() {
     connect(actDelete, &QAction::triggered, this, &TfrmMain::actDeleteExecute);
     connect(actAddFiles, &QAction::triggered, this, &TfrmMain::actAddFilesExecute);
     connect(actExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
-    connect(actOpenHomePage, &QAction::triggered, this,
-            [] { OpenURL(HomePageAddress() + "?" + ProductTitle); });
+    connect(actOpenHomePage, &QAction::triggered, this, &TfrmMain::actOpenHomePageExecute);
+    connect(actHelpContents, &QAction::triggered, this, &TfrmMain::actHelpContentsExecute);
 }
 
 void TfrmMain::CreateMenuAndToolbar() {
@@ -328,6 +329,14 @@ void TfrmMain::actDeleteExecute() {
 
 void TfrmMain::actExitExecute() {
     close();
+}
+
+void TfrmMain::actHelpContentsExecute() {
+    ShowHelpTopic("Introduction.htm");
+}
+
+void TfrmMain::actOpenHomePageExecute() {
+    OpenURL(HomePageAddress() + "?" + ProductTitle);
 }
 
 void TfrmMain::statMainClick() {

@@ -60,6 +60,8 @@ public slots:
     void actDeleteExecute();
     void actAddFilesExecute();
     void actExitExecute();
+    void actHelpContentsExecute();
+    void actOpenHomePageExecute();
     void statMainClick();
 
 protected:
