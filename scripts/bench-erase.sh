@@ -8,6 +8,8 @@
 # Environment: SIZE_MB (default 1024), METHODS (default "0 1 2 3 4").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=timing.sh
+source "$root/scripts/timing.sh"
 cli="$root/build/bin/tamblit-cli"
 [ -x "$cli" ] || "$root/scripts/setup.sh"
 folder=${1:-$root/build/bench-erase}
@@ -25,16 +27,6 @@ make_file() {
     dd if=/dev/zero of="$file" bs=1M count="$size_mb" conv=fdatasync status=none
 }
 
-# Runs the command and prints how long it took, in seconds.
-seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@"
-    end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 floor() {
     local passes=$1

@@ -4,6 +4,8 @@
 # Usage: scripts/bench-window.sh [FOLDER]   (default build/bench-window). COUNT sets the number.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=timing.sh
+source "$root/scripts/timing.sh"
 [ -x "$root/build/bin/tamblit_window_bench" ] || "$root/scripts/setup.sh"
 folder=${1:-$root/build/bench-window}
 count=${COUNT:-10000}
@@ -15,13 +17,6 @@ make_tree() {
     done
     sync
 }
-seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@"
-    end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
-}
 make_tree
 window=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$root/build/bin/tamblit_window_bench" \
     "$folder/tree")
@@ -31,4 +26,4 @@ rm -rf "$folder/tree"
 echo "window: $window"
 run=$(awk '{ for (i = 1; i < NF; i++) if ($i == "run_s") print $(i + 1) }' <<< "$window")
 echo "tamblit-cli over the same tree: ${cli} s"
-awk -v w="$run" -v c="$cli" 'BEGIN { printf "window run / command line: %.2f\n", w / c }'
+echo "window run / command line: $(ratio "$run" "$cli")"

@@ -197,35 +197,28 @@ TEST_F(FormTranslation, AppliesOnlyTheFirstSectionForTheForm) {
     EXPECT_EQ(form.lblLang->Caption(), "Язык:");
 }
 
-TEST_F(FormTranslation, StopsAtAnItemOfTheWrongClass) {
-    for (const char* bad : {"lblLang.Columns.[0].Caption=x", "lvMain.Panels.[0].Text=x",
-                            "tcMain.Items.Strings=x", "cbLang.Tabs.Strings=x"}) {
-        SCOPED_TRACE(bad);
+TEST_F(FormTranslation, StopsAtTheFirstItemThatDoesNotFitItsTarget) {
+    struct Case {
+        const char* bad;
+        const char* message;
+    };
+    for (const Case& c : {Case{"lblLang.Columns.[0].Caption=x", "Invalid class typecast"},
+                          Case{"lvMain.Panels.[0].Text=x", "Invalid class typecast"},
+                          Case{"tcMain.Items.Strings=x", "Invalid class typecast"},
+                          Case{"cbLang.Tabs.Strings=x", "Invalid class typecast"},
+                          Case{"lvMain.Columns.[5].Caption=x", "List index out of bounds (5)"},
+                          Case{"statMain.Panels.[5].Text=x", "List index out of bounds (5)"}}) {
+        SCOPED_TRACE(c.bad);
         TfrmSample fresh;
         const std::string contents = "[Strings]\r\n[TfrmSample]\r\nCaption=Before\r\n" +
-                                     std::string(bad) + "\r\nlblLang.Caption=After\r\n";
+                                     std::string(c.bad) + "\r\nlblLang.Caption=After\r\n";
         try {
             TranslateForm(Load(contents), fresh);
             ADD_FAILURE() << "no error";
         } catch (const EInvalidCast& error) {
-            EXPECT_STREQ(error.what(), "Invalid class typecast");
-        }
-        EXPECT_EQ(fresh.Caption(), "Before");
-        EXPECT_EQ(fresh.lblLang->Caption(), "Язык:");
-    }
-}
-
-TEST_F(FormTranslation, StopsAtAColumnOrPanelOutsideTheList) {
-    for (const char* bad : {"lvMain.Columns.[5].Caption=x", "statMain.Panels.[5].Text=x"}) {
-        SCOPED_TRACE(bad);
-        TfrmSample fresh;
-        const std::string contents = "[Strings]\r\n[TfrmSample]\r\nCaption=Before\r\n" +
-                                     std::string(bad) + "\r\nlblLang.Caption=After\r\n";
-        try {
-            TranslateForm(Load(contents), fresh);
-            ADD_FAILURE() << "no error";
+            EXPECT_STREQ(error.what(), c.message);
         } catch (const EListError& error) {
-            EXPECT_STREQ(error.what(), "List index out of bounds (5)");
+            EXPECT_STREQ(error.what(), c.message);
         }
         EXPECT_EQ(fresh.Caption(), "Before");
         EXPECT_EQ(fresh.lblLang->Caption(), "Язык:");
