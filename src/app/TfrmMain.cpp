@@ -20,6 +20,8 @@
 
 #include "app/FormPlacement.h"
 #include "controls/TAction.h"
+#include "controls/TAdvancedHintWindow.h"
+#include "controls/TBrowseFolder.h"
 #include "controls/TFileLabel.h"
 #include "controls/TMenu.h"
 #include "erase/AbortCheck.h"
@@ -31,9 +33,12 @@
 #include "log/vyrLog.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
+#include "settings/untOptions.h"
 #include "settings/vyrOptions.h"
 #include "shell/DesktopLinks.h"
 #include "shell/Help.h"
+#include "stats/StatisticsDisplay.h"
+#include "stats/untAbout.h"
 #include "stats/vyrUseStats.h"
 #include "ui_TfrmMain.h"
 
@@ -126,13 +131,15 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     UsageStats_->AddIntegerCounter("Start", "You run Program Name %d times", 30, true);
     UsageStats_->AddIntegerCounter("DeleteFiles", "You erased %d files", 500, true);
     UsageStats_->IncrementIntegerCounter("Start", 1);
-    // The one-time feedback check comes here with the statistics dialog.
-    // "Usage statistics" is offered once the feedback dialog has been shown.
+    // At its threshold the feedback dialog shows once, before the window itself; from then on
+    // "Usage statistics" is offered.
+    CheckBorderConditions(*UsageStats_, *Localizator_, nullptr);
     actShowStats->setVisible(UsageStats_->FeedbackDone());
     AbortCheckHook = [this] { CheckUserAbort(); };
     SetCaption(Text(ProductTitleWithVersion()));
     QGuiApplication::setApplicationDisplayName(Text(ProductTitleWithVersion()));
-    // The application's hint handling comes here with the image hints.
+    // Hints of the toolbar's buttons show the picture of their shortcut below the text.
+    hints_ = InstallAdvancedHints(*qApp, HintPictureFolder());
     Log_ = std::make_unique<TLog>();
     ui_->pnlMain->setAutoFillBackground(true);
     QPalette panelColours = ui_->pnlMain->palette();
@@ -212,6 +219,13 @@ void TfrmMain::CreateActions() {
     connect(actExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
     connect(actOpenHomePage, &QAction::triggered, this, &TfrmMain::actOpenHomePageExecute);
     connect(actHelpContents, &QAction::triggered, this, &TfrmMain::actHelpContentsExecute);
+    connect(actAddFolder, &QAction::triggered, this, &TfrmMain::actAddFolderExecute);
+    connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
+    connect(actShowStats, &QAction::triggered, this, &TfrmMain::actShowStatsExecute);
+    connect(actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+    bfMain = new TBrowseFolder(this);
+    bfMain->setObjectName("bfMain");
+    bfMain->SetRootDirectory(fdRootFolder);
 }
 
 void TfrmMain::CreateMenuAndToolbar() {
@@ -329,6 +343,50 @@ void TfrmMain::actDeleteExecute() {
 
 void TfrmMain::actExitExecute() {
     close();
+}
+
+void TfrmMain::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, Text(ProductTitle), Text(error.what()));
+    }
+}
+
+void TfrmMain::actAddFolderExecute() {
+    if (running_) {
+        return;
+    }
+    Guarded([this] {
+        if (bfMain->Execute()) {
+            AddPath(bfMain->Directory());
+        }
+    });
+}
+
+void TfrmMain::actOptionsExecute() {
+    if (running_) {
+        return;
+    }
+    Guarded([this] {
+        // The window itself keeps its texts until the next start; the dialogs opened from now on
+        // and the run's messages take a new language at once.
+        TfrmOptions dialog(*Options_, *Localizator_);
+        if (dialog.exec() == QDialog::Accepted) {
+            dialog.ApplySettings();
+        }
+    });
+}
+
+void TfrmMain::actShowStatsExecute() {
+    Guarded([this] { ShowStatistics(*UsageStats_, *Localizator_, this); });
+}
+
+void TfrmMain::actAboutExecute() {
+    Guarded([this] {
+        TfrmAbout about(*Localizator_, this);
+        about.exec();
+    });
 }
 
 void TfrmMain::actHelpContentsExecute() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 
 class QElapsedTimer;
 class TAction;
+class TAdvancedHints;
+class TBrowseFolder;
 class TFileSystemIcons;
 class TLocalizator;
 class TLog;
@@ -62,6 +65,10 @@ public slots:
     void actExitExecute();
     void actHelpContentsExecute();
     void actOpenHomePageExecute();
+    void actAddFolderExecute();
+    void actOptionsExecute();
+    void actShowStatsExecute();
+    void actAboutExecute();
     void statMainClick();
 
 protected:
@@ -75,6 +82,8 @@ private:
     void CheckUserAbort();
     void SetCommandsEnabled(bool enabled);
     void SaveWindowState();
+    // Runs a command, showing what it raises in a message box, as for any command of the window.
+    void Guarded(const std::function<void()>& command);
 
     // What the erase run shows.
     void RunStarted() override;
@@ -105,6 +114,8 @@ private:
     TMenu* miFile = nullptr;
     TMenu* miHelp = nullptr;
     QToolBar* tlbMain = nullptr;
+    TBrowseFolder* bfMain = nullptr;
+    std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;
     bool abortRequested_ = false;

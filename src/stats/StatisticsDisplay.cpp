@@ -1,0 +1,46 @@
+#include "stats/StatisticsDisplay.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include "stats/untStats.h"
+#include "stats/vyrUseStats.h"
+
+std::string StatisticsText(const TUsageStats& stats) {
+    std::string text;
+    int number = 0;
+    for (const auto& counter : stats.Counters()) {
+        text += std::to_string(++number) + ". " + counter->GetValueText() + "\r\n";
+    }
+    return text;
+}
+
+void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats) {
+    dialog.SetStatisticsText(QString::fromStdString(StatisticsText(stats)));
+    // Before the request has been made this is the one showing that comes by itself.
+    dialog.SetNeverShownVisible(!stats.FeedbackDone());
+}
+
+void ShowStatistics(const TUsageStats& stats, const TLocalizator& localizator, QWidget* parent) {
+    // Freed however this ends; the QPointer covers a parent that takes the dialog with it.
+    const QPointer<TfrmUsageStatistics> dialog = new TfrmUsageStatistics(localizator, parent);
+    const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+    PrepareStatistics(*dialog, stats);
+    dialog->exec();
+}
+
+bool CheckBorderConditions(TUsageStats& stats, const TLocalizator& localizator, QWidget* parent) {
+    if (stats.FeedbackDone()) {
+        return false;
+    }
+    for (const auto& counter : stats.Counters()) {
+        if (counter->FEnabled && counter->IsBorderReached()) {
+            ShowStatistics(stats, localizator, parent);
+            // Only after the dialog was shown: a failure on the way leaves the request to the
+            // next start.
+            stats.SetFeedbackDone();
+            return true;
+        }
+    }
+    return false;
+}

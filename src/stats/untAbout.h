@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/TForm.h"
+
+class QEvent;
+class QKeyEvent;
+class TLocalizator;
+
+namespace Ui {
+class TfrmAbout;
+}
+
+// The About box: the logo, the product with its version, our notice of rights, and two links
+// (a letter to support, the web site) over a footer with one OK button, which Enter and Esc press.
+// Translates itself when created; the version line is the program's own, whatever the language
+// file says. Centred on the screen and kept above its owner. Where a text needs more room than
+// the design gives it, its label grows and the box widens with it.
+class TfrmAbout : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(const TLocalizator& localizator, QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FitToTexts();
+
+    std::unique_ptr<Ui::TfrmAbout> ui_;
+};
+
+// The "About" command: shows the box modally over the owner and frees it when it closes.
+void ShowAbout(const TLocalizator& localizator, QWidget* owner);

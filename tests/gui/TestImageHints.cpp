@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/TAdvancedHintWindow.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A window with a toolbar like the main window's: buttons with and without shortcuts, a
+// separator between them.
+struct ToolbarWindow {
+    explicit ToolbarWindow(const QString& toolbarName = "tlbMain") {
+        auto* layout = new QVBoxLayout(&window);
+        toolbar = new QToolBar(&window);
+        toolbar->setObjectName(toolbarName);
+        layout->addWidget(toolbar);
+        erase = Add("Erase!", QKeySequence(Qt::Key_F5));
+        toolbar->addSeparator();
+        addFolder = Add("Add a folder", QKeySequence());
+        options = Add("Options", QKeySequence(Qt::CTRL | Qt::Key_O));
+        multiply = Add("Multiply", QKeySequence(Qt::CTRL | Qt::Key_Asterisk));
+        plain = new QPushButton("Plain", &window);
+        plain->setToolTip("A push button");
+        layout->addWidget(plain);
+        window.show();
+    }
+
+    QToolButton* Add(const QString& hint, const QKeySequence& shortcut) {
+        auto* action = new QAction(hint, &window);
+        action->setToolTip(hint);
+        action->setShortcut(shortcut);
+        toolbar->addAction(action);
+        return qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+    }
+
+    static QPoint Centre(const QWidget* widget) {
+        return widget->mapToGlobal(widget->rect().center());
+    }
+
+    QWidget window;
+    QToolBar* toolbar = nullptr;
+    QToolButton* erase = nullptr;
+    QToolButton* addFolder = nullptr;
+    QToolButton* options = nullptr;
+    QToolButton* multiply = nullptr;
+    QPushButton* plain = nullptr;
+};
+
+// Keeps the program-wide mode as the test found it.
+class ImageHintsTest : public ::testing::Test {
+protected:
+    void TearDown() override { HintMode = saved_; }
+
+private:
+    std::uint8_t saved_ = HintMode;
+};
+
+QRect PlainRect(const TAdvancedHintWindow& window, int maxWidth, const QString& text) {
+    const QRect measured =
+        QFontMetrics(window.font()).boundingRect(QRect(0, 0, maxWidth, 0), Qt::TextWordWrap, text);
+    return {0, 0, measured.width() + 6, measured.height() + 2};
+}
+
+// A picture whose left half is black and whose right half is red.
+void WritePicture(const std::string& path) {
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            picture.setPixelColor(x, y, Qt::black);
+        }
+    }
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+}
+
+}  // namespace
+
+using ImageHints = ImageHintsTest;
+
+TEST_F(ImageHints, HintModeIsToolbarOnlyForToolButtonsOfTlbMain) {
+    ToolbarWindow main;
+    ToolbarWindow other("tlbOther");
+    ToolbarWindow otherCase("TlbMain");
+    QWidget holder(main.toolbar);
+    QToolButton nested(&holder);
+    QPushButton pushInToolbar;
+    main.toolbar->addWidget(&pushInToolbar);
+    struct Case {
+        const char* name;
+        QWidget* control;
+        std::uint8_t mode;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"button of tlbMain", main.erase, HintModeToolbar},
+             {"button without shortcut", main.addFolder, HintModeToolbar},
+             {"button of another toolbar", other.erase, HintModePlain},
+             {"name differs in case", otherCase.erase, HintModePlain},
+             {"push button on tlbMain", &pushInToolbar, HintModePlain},
+             {"tool button deeper in tlbMain", &nested, HintModePlain},
+             {"the toolbar itself", main.toolbar, HintModePlain},
+             {"push button", main.plain, HintModePlain},
+             {"no control", nullptr, HintModePlain},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (const std::uint8_t before : {HintModeToolbar, HintModePlain}) {
+            HintMode = before;
+            ApplicationHint(c.control);
+            EXPECT_EQ(HintMode, c.mode);
+        }
+    }
+}
+
+TEST_F(ImageHints, ToolbarHintWithShortcutGrowsForThePicture) {
+    ToolbarWindow main;
+    const int maxWidth = 800;
+    const QString longText(60, QChar('W'));
+    struct Case {
+        const char* name;
+        std::uint8_t mode;
+        QToolButton* button;  // null: the cursor is on the separator
+        QString text;
+        bool picture;
+        std::string imageName;  // "" keeps the name of the previous hint
+    };
+    for (const Case& c : std::vector<Case>{
+             {"F5", HintModeToolbar, main.erase, "Erase!", true, "F5.bmp"},
+             {"Ctrl+O", HintModeToolbar, main.options, "Options", true, "Ctrl+O.bmp"},
+             {"long text", HintModeToolbar, main.erase, longText, true, "F5.bmp"},
+             {"no shortcut", HintModeToolbar, main.addFolder, "Add a folder", false, ".bmp"},
+             {"plain mode", HintModePlain, main.erase, "Erase!", false, ""},
+             {"separator", HintModeToolbar, nullptr, "Erase!", false, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        TAdvancedHintWindow window("/pictures");
+        // The hint before was that of Options.
+        HintMode = HintModeToolbar;
+        window.CalcHintRect(maxWidth, "Options", main.toolbar, ToolbarWindow::Centre(main.options));
+        HintMode = c.mode;
+        QPoint cursor;
+        if (c.button != nullptr) {
+            cursor = ToolbarWindow::Centre(c.button);
+        } else {
+            cursor = ToolbarWindow::Centre(main.erase) +
+                     QPoint(main.erase->width() / 2 + 3, 0);  // just right of the first button
+            ASSERT_EQ(qobject_cast<QToolButton*>(
+                          main.toolbar->childAt(main.toolbar->mapFromGlobal(cursor))),
+                      nullptr);
+        }
+        const QRect plain = PlainRect(window, maxWidth, c.text);
+        const QRect expected =
+            c.picture ? QRect(0, 0, std::max(plain.width(), 200), plain.height() + 40) : plain;
+        EXPECT_EQ(window.CalcHintRect(maxWidth, c.text, main.toolbar, cursor), expected);
+        EXPECT_EQ(window.ImageName(), c.imageName.empty() ? "Ctrl+O.bmp" : c.imageName);
+    }
+    // Long texts keep their own width; short ones widen to 200.
+    HintMode = HintModeToolbar;
+    TAdvancedHintWindow window("/pictures");
+    EXPECT_GT(
+        window.CalcHintRect(maxWidth, longText, main.toolbar, ToolbarWindow::Centre(main.erase))
+            .width(),
+        200);
+    EXPECT_EQ(window.CalcHintRect(maxWidth, "Erase!", nullptr, {}),
+              PlainRect(window, maxWidth, "Erase!"));
+}
+
+TEST_F(ImageHints, PictureIsNamedAfterThePortableShortcutText) {
+    ToolbarWindow main;
+    struct Case {
+        QKeySequence shortcut;
+        std::string path;
+    };
+    for (const Case& c : std::vector<Case>{
+             {QKeySequence(Qt::Key_F5), "/opt/tamblit/bmp/F5.bmp"},
+             {QKeySequence(Qt::CTRL | Qt::Key_O), "/opt/tamblit/bmp/Ctrl+O.bmp"},
+             {QKeySequence(Qt::CTRL | Qt::Key_Asterisk), "/opt/tamblit/bmp/Ctrl+zv.bmp"},
+             {QKeySequence(Qt::KeypadModifier | Qt::Key_Asterisk), "/opt/tamblit/bmp/Num+zv.bmp"},
+             // Only the first "*" is replaced.
+             {QKeySequence(Qt::Key_Asterisk, Qt::Key_Asterisk), "/opt/tamblit/bmp/zv, *.bmp"},
+         }) {
+        SCOPED_TRACE(c.path);
+        main.multiply->defaultAction()->setShortcut(c.shortcut);
+        HintMode = HintModeToolbar;
+        TAdvancedHintWindow window("/opt/tamblit/bmp");
+        window.CalcHintRect(800, "Multiply", main.toolbar, ToolbarWindow::Centre(main.multiply));
+        EXPECT_EQ(window.PicturePath(), c.path);
+    }
+}
+
+TEST_F(ImageHints, BlackPixelsOfThePictureAreTransparent) {
+    TempDir folder;
+    WritePicture(folder / "F5.bmp");
+    const QImage loaded = LoadHintPicture(QString::fromStdString(folder / "F5.bmp"))
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(loaded.size(), QSize(20, 10));
+    EXPECT_EQ(qAlpha(loaded.pixel(3, 4)), 0);
+    EXPECT_EQ(loaded.pixelColor(15, 4), QColor(Qt::red));
+    EXPECT_TRUE(LoadHintPicture(QString::fromStdString(folder / "none.bmp")).isNull());
+
+    // Drawn below the text: at x 5 and 8 pixels below the text, which starts 2 pixels down. The
+    // same hint without its file keeps its size and shows the text alone.
+    ToolbarWindow main;
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        TAdvancedHintWindow window(present ? folder.Path() : folder / "missing");
+        HintMode = HintModeToolbar;
+        const QRect rect =
+            window.CalcHintRect(800, "Erase!", main.toolbar, ToolbarWindow::Centre(main.erase));
+        window.ActivateHint(rect.translated(100, 100), "Erase!");
+        const QImage shown = window.grab().toImage();
+        ASSERT_EQ(shown.size(), QSize(200, rect.height()));
+        const int pictureTop = rect.height() - 42 + 10;
+        const QColor background = shown.pixelColor(shown.width() - 4, 4);
+        EXPECT_NE(background, QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(5 + 3, pictureTop + 4), background);
+        EXPECT_EQ(shown.pixelColor(5 + 15, pictureTop + 4), present ? QColor(Qt::red) : background);
+        EXPECT_EQ(shown.pixelColor(5 + 15, pictureTop - 1), background);
+        window.hide();
+    }
+}
+
+TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
+    ToolbarWindow main;
+    std::vector<QWidget*> hintControls;
+    const std::unique_ptr<TAdvancedHints> hints = InstallAdvancedHints(
+        *qobject_cast<QApplication*>(QApplication::instance()), "/pictures", [&](QWidget* control) {
+            hintControls.push_back(control);
+            ApplicationHint(control);
+        });
+    TAdvancedHintWindow& window = hints->HintWindow();
+    const auto request = [](QWidget* control) {
+        QHelpEvent event(QEvent::ToolTip, control->rect().center(), ToolbarWindow::Centre(control));
+        QApplication::sendEvent(control, &event);
+        return event.isAccepted();
+    };
+
+    EXPECT_TRUE(request(main.erase));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Text(), "Erase!");
+    EXPECT_EQ(HintMode, HintModeToolbar);
+    EXPECT_EQ(window.ImageName(), "F5.bmp");
+    EXPECT_GE(window.width(), 200);
+    EXPECT_EQ(hints->HintControl(), main.erase);
+
+    EXPECT_TRUE(request(main.plain));
+    EXPECT_EQ(window.Text(), "A push button");
+    EXPECT_EQ(HintMode, HintModePlain);
+    EXPECT_EQ(window.size(),
+              PlainRect(window, window.screen()->geometry().width(), "A push button").size());
+    EXPECT_EQ(hintControls, (std::vector<QWidget*>{main.erase, main.plain}));
+
+    // A control without a hint of its own, in a window without one, shows none.
+    EXPECT_FALSE(request(&main.window));
+    EXPECT_FALSE(window.isVisible());
+
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        bool hides;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"key",
+              [&] {
+                  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+                  QApplication::sendEvent(main.erase, &key);
+              },
+              true},
+             {"modifier key",
+              [&] {
+                  QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+                  QApplication::sendEvent(main.erase, &key);
+              },
+              false},
+             {"mouse button",
+              [&] {
+                  const QPointF inside(5, 5);
+                  QMouseEvent press(QEvent::MouseButtonPress, inside,
+                                    main.window.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                                    Qt::NoModifier);
+                  QApplication::sendEvent(&main.window, &press);
+              },
+              true},
+             {"leaving the control",
+              [&] {
+                  QEvent leave(QEvent::Leave);
+                  QApplication::sendEvent(main.erase, &leave);
+              },
+              true},
+             {"leaving another control",
+              [&] {
+                  QEvent leave(QEvent::Leave);
+                  QApplication::sendEvent(main.options, &leave);
+              },
+              false},
+         }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(request(main.erase));
+        ASSERT_TRUE(window.isVisible());
+        c.send();
+        EXPECT_EQ(window.isVisible(), !c.hides);
+        EXPECT_EQ(hints->HintControl(), c.hides ? nullptr : main.erase);
+    }
+}
+
+TEST(ImageHintsFolder, PicturesLieInBmpBesideTheExecutable) {
+    const std::string folder = HintPictureFolder();
+    const QString executable = QCoreApplication::applicationFilePath();
+    EXPECT_EQ(QString::fromStdString(folder),
+              executable.left(executable.lastIndexOf('/')) + "/bmp");
+}
+
+TEST(ImageHintsFolder, ShippedPicturesFitBelowTheText) {
+    // The window gives a picture 40 pixels of height from 8 below the text, and at least 200 of
+    // width from x 5.
+    for (const char* name : {"F5.bmp", "Ctrl+O.bmp"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = LoadHintPicture(QString(TAMBLIT_SOURCE_DIR "/bmp/") + name)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(picture.height(), 40 - 8 - 2);
+        EXPECT_LE(picture.width(), 200 - 5);
+        // Drawn on black: the corners are transparent, the key caps are not.
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
+        EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2 - 3, 5)), 255);
+    }
+}
