@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -226,6 +227,8 @@ void TfrmMain::CreateActions() {
     bfMain = new TBrowseFolder(this);
     bfMain->setObjectName("bfMain");
     bfMain->SetRootDirectory(fdRootFolder);
+    // The first browse opens on the user's own folder; each later one where the last one ended.
+    bfMain->SetDirectory(QDir::homePath().toStdString());
 }
 
 void TfrmMain::CreateMenuAndToolbar() {
