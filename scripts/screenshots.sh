@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Retakes the README's screenshots (docs/*.png): the real window on a virtual display, driven
+# with xdotool, captured with ImageMagick's import. Needs a built tree, xvfb, xdotool, imagemagick.
+set -u
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/docs
+mkdir -p $scratch/app $scratch/Documents $scratch/config
+cp -r $root/build/bin/{tamblit,langs,Tamblit.chm,bmp} $scratch/app/
+cd $scratch/Documents && head -c 48213 /dev/urandom > "Quarterly report.xlsx" && echo "bank: 1234" > passwords.txt && head -c 1843200 /dev/urandom > scan-0042.pdf && head -c 3523411 /dev/urandom > holiday.jpg && head -c 1073741824 /dev/zero > disk-image.iso
+Xvfb :82 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & xp=$!
+sleep 1
+export DISPLAY=:82 XDG_CONFIG_HOME=$scratch/config LANG=en_US.UTF-8
+printf '[Stats]\nCount=2\nFFeedbackDone=0\nCounterType0=0\nFValue0=29\nFBorderCondition0=30\nFCounterName0=Start\nFCounterDescription0=x\nFEnabled0=1\nCounterType1=0\nFValue1=412\nFBorderCondition1=500\nFCounterName1=DeleteFiles\nFCounterDescription1=x\nFEnabled1=1\n' > $scratch/app/tamblit.INI
+(cd $scratch/app && ./tamblit > /dev/null 2>&1 &)
+sw=$(timeout 10 xdotool search --sync --onlyvisible --name "usage statistics" | head -1)
+sleep 0.5; import -window "$sw" $out/tamblit-feedback.png; xdotool windowfocus --sync "$sw"; xdotool key Return
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^VYR labs Tamblit v1.1.1.2$" | head -1)
+xdotool mousemove --sync $((163+58)) $((222+37)) click 1; sleep 1
+xdotool type --delay 5 '"$scratch/Documents/Quarterly report.xlsx" "$scratch/Documents/passwords.txt" "$scratch/Documents/scan-0042.pdf" "$scratch/Documents/holiday.jpg" "$scratch/Documents/disk-image.iso"'
+xdotool key Return; sleep 1
+xdotool windowfocus --sync $wid; xdotool mousemove --sync 900 900; sleep 0.3
+import -window $wid $out/tamblit-window.png
+xdotool mousemove --sync $((163+18)) $((222+36)); sleep 0.2; xdotool mousemove --sync $((163+20)) $((222+37)); sleep 1.5
+import -window root -crop 260x140+163+222 $out/tamblit-hint.png
+xdotool mousemove --sync 900 900; sleep 0.3
+xdotool key ctrl+o; ow=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options" | head -1); sleep 0.5
+import -window $ow $out/tamblit-options.png; xdotool key Escape; sleep 0.3
+xdotool windowfocus --sync $wid; xdotool key F5; sleep 0.6
+import -window $wid $out/tamblit-erasing.png; sleep 6
+xdotool mousemove --sync $((163+55)) $((222+8)) click 1; sleep 0.5; xdotool key Up Return; sleep 1
+aw=$(xdotool search --onlyvisible --name "^About" | head -1); import -window $aw $out/tamblit-about.png; xdotool key Escape
+kill $xp
