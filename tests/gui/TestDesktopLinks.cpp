@@ -1,36 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "gui/UrlCatcher.h"
 #include "shell/DesktopLinks.h"
-
-namespace {
-
-// Takes the place of the desktop's browser and mail program for the schemes it is registered
-// for, and keeps what it was asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"http", "https", "mailto"}) {
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-        }
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"http", "https", "mailto"}) {
-            QDesktopServices::unsetUrlHandler(scheme);
-        }
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
-}  // namespace
 
 TEST(DesktopLinks, HomePageKeepsItsQueryWithSpaces) {
     UrlCatcher catcher;
@@ -55,5 +29,3 @@ TEST(DesktopLinks, VersionAndTitle) {
     EXPECT_EQ(GetProgramVersion(), "1.1.1.2");
     EXPECT_EQ(ProductTitleWithVersion(), "VYR labs Tamblit v1.1.1.2");
 }
-
-#include "TestDesktopLinks.moc"

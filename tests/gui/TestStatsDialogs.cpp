@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/TFooterBtn.h"
+#include "gui/UrlCatcher.h"
 #include "localization/FormTranslation.h"
 #include "localization/vyrLocalization.h"
 #include "settings/vyrOptions.h"
@@ -30,26 +31,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-// Takes the place of the desktop's browser and mail program, and keeps what it was asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"http", "https", "mailto"}) {
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-        }
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"http", "https", "mailto"}) {
-            QDesktopServices::unsetUrlHandler(scheme);
-        }
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // While it lives, answers every statistics dialog that runs modally: notes what it shows and
 // presses its OK button.
@@ -586,5 +567,3 @@ TEST_F(StatsDialogs, LinksOfBothDialogsOpenTheWebSiteOrALetterAndLeaveTheDialogO
         }
     }
 }
-
-#include "TestStatsDialogs.moc"
