@@ -18,17 +18,29 @@ sw=$(timeout 10 xdotool search --sync --onlyvisible --name "usage statistics" | 
 sleep 0.5; import -window "$sw" $out/tamblit-feedback.png; xdotool windowfocus --sync "$sw"; xdotool key Return
 wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^VYR labs Tamblit v1.1.1.2$" | head -1)
 xdotool mousemove --sync $((163+58)) $((222+37)) click 1; sleep 1
-xdotool type --delay 5 '"$scratch/Documents/Quarterly report.xlsx" "$scratch/Documents/passwords.txt" "$scratch/Documents/scan-0042.pdf" "$scratch/Documents/holiday.jpg" "$scratch/Documents/disk-image.iso"'
+docs=$scratch/Documents
+xdotool type --delay 5 "\"$docs/Quarterly report.xlsx\" \"$docs/passwords.txt\" \"$docs/scan-0042.pdf\" \"$docs/holiday.jpg\" \"$docs/disk-image.iso\""
 xdotool key Return; sleep 1
 xdotool windowfocus --sync $wid; xdotool mousemove --sync 900 900; sleep 0.3
 import -window $wid $out/tamblit-window.png
 xdotool mousemove --sync $((163+18)) $((222+36)); sleep 0.2; xdotool mousemove --sync $((163+20)) $((222+37)); sleep 1.5
 import -window root -crop 260x140+163+222 $out/tamblit-hint.png
 xdotool mousemove --sync 900 900; sleep 0.3
-xdotool key ctrl+o; ow=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options" | head -1); sleep 0.5
+xdotool windowfocus --sync $wid; xdotool key ctrl+o; ow=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options" | head -1); sleep 0.5
 import -window $ow $out/tamblit-options.png; xdotool key Escape; sleep 0.3
 xdotool windowfocus --sync $wid; xdotool key F5; sleep 0.6
 import -window $wid $out/tamblit-erasing.png; sleep 6
-xdotool mousemove --sync $((163+55)) $((222+8)) click 1; sleep 0.5; xdotool key Up Return; sleep 1
-aw=$(xdotool search --onlyvisible --name "^About" | head -1); import -window $aw $out/tamblit-about.png; xdotool key Escape
+xdotool mousemove --sync $((163+55)) $((222+8)) click 1; sleep 0.5; xdotool key Up Return
+aw=$(timeout 10 xdotool search --sync --onlyvisible --name "^About" | head -1); sleep 0.5; import -window $aw $out/tamblit-about.png; xdotool key Escape
+sleep 0.5
+# A failure for the log: a read-only file.
+echo "locked" > $scratch/Documents/locked.txt; chmod 0444 $scratch/Documents/locked.txt
+xdotool mousemove --sync $((163+58)) $((222+37)) click 1; sleep 1
+xdotool type --delay 5 "$scratch/Documents/locked.txt"; xdotool key Return; sleep 0.5
+xdotool windowfocus --sync $wid; xdotool key F5; sleep 1
+xdotool mousemove --sync $((163+100)) $((222+366)) click 1; sleep 1
+lw=$(xdotool search --onlyvisible --name "^Log" | head -1)
+import -window $lw -crop 640x160+0+0 $out/tamblit-log.png; xdotool key Escape; sleep 0.5
+xdotool mousemove --sync $((163+90)) $((222+37)) click 1; sleep 1
+bw=$(xdotool search --onlyvisible --name "^Browse" | head -1); import -window $bw $out/tamblit-browse.png; xdotool key Escape
 kill $xp
