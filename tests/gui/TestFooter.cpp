@@ -12,19 +12,19 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonSetup {
     TFooterBtn::TAlignment alignment = TFooterBtn::taRightJustify;
     int spacing = 6;
     int height = 23;
 };
 
-std::vector<TFooterBtn*> AddButtons(TFooter& footer, const std::vector<ButtonSpec>& specs) {
+std::vector<TFooterBtn*> AddButtons(TFooter& footer, const std::vector<ButtonSetup>& setups) {
     std::vector<TFooterBtn*> buttons;
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonSetup& setup : setups) {
         auto* button = new TFooterBtn(&footer);
-        button->SetAlignment(spec.alignment);
-        button->SetSpaceInterval(spec.spacing);
-        button->setFixedHeight(spec.height);
+        button->SetAlignment(setup.alignment);
+        button->SetSpaceInterval(setup.spacing);
+        button->setFixedHeight(setup.height);
         buttons.push_back(button);
     }
     return buttons;
@@ -63,7 +63,7 @@ TEST(FooterLayout, PlacesEachGroupByItsOwnMembers) {
     struct Case {
         const char* name;
         int footerWidth;
-        std::vector<ButtonSpec> buttons;
+        std::vector<ButtonSetup> buttons;
         std::vector<int> lefts;
         int top;
     };
