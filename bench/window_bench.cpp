@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "app/TfrmMain.h"
+#include "log/vyrLog.h"
 
 namespace {
 
@@ -54,7 +56,10 @@ int main(int argc, char** argv) {
     const long added = ResidentKiB() - before;
 
     timer.start();
+    QEventLoop untilRunEnds;
+    QObject::connect(&window, &TfrmMain::RunFinished, &untilRunEnds, &QEventLoop::quit);
     window.actDeleteExecute();
+    untilRunEnds.exec();
     const double runSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     std::printf("rows %lld add_s %.3f add_KiB %ld run_s %.3f log_entries %zu\n",
                 static_cast<long long>(names.size()), addSeconds, added, runSeconds,

@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -19,6 +19,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/EraseWorker.h"
 #include "app/FormPlacement.h"
 #include "controls/TAction.h"
 #include "controls/TAdvancedHintWindow.h"
@@ -45,10 +46,6 @@
 
 namespace {
 
-// Pending window events are handed out at most this often while a file is being overwritten:
-// often enough to repaint and to see Esc at once, seldom enough to cost nothing next to the disk.
-constexpr qint64 kMessageIntervalMs = 25;
-
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of(platform::PathDelimiter);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -68,7 +65,23 @@ QTime TimeOf(double timeOfDay) {
     return QTime::fromMSecsSinceStartOfDay(std::clamp(milliseconds, 0, 86'399'999));
 }
 
-// Input a run must not see: it would reach commands that change the lists the run works on.
+// The locale's short forms, the year in two digits and no time zone: the Date and Time columns
+// are 50 pixels wide by design.
+QString DateText(double dateTime) {
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace("yyyy", "yy");
+    return locale.toString(DateOf(dateTime), format);
+}
+
+QString TimeText(double timeOfDay) {
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove('t');
+    return locale.toString(TimeOf(timeOfDay), format.trimmed());
+}
+
+// Input the list must not act on while a run empties it.
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
@@ -118,6 +131,20 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     for (const int width : {100, 300, 50, 50, 50, 80}) {
         header.resizeSection(column++, width);
     }
+    // The design widths of Date and Time were made for a narrower font than a Linux desktop's:
+    // where the widest date or time of this locale does not fit, the column starts wider.
+    const QFontMetrics metrics(ui_->lvMain->font());
+    const int cellMargins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const auto lateInTheYear = static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(2028, 12, 28)));
+    for (const auto& [dateColumn, samples] :
+         {std::pair{2, QStringList{DateText(lateInTheYear)}},
+          std::pair{3, QStringList{TimeText(23.0 / 24 + 58.0 / 1440), TimeText(11.0 / 24)}}}) {
+        for (const QString& sample : samples) {
+            header.resizeSection(dateColumn,
+                                 std::max(header.sectionSize(dateColumn),
+                                          metrics.horizontalAdvance(sample) + cellMargins));
+        }
+    }
     CreateActions();
     CreateMenuAndToolbar();
 
@@ -137,8 +164,8 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     CheckBorderConditions(*UsageStats_, *Localizator_, nullptr);
     actShowStats->setVisible(UsageStats_->FeedbackDone());
     AbortCheckHook = [this] { CheckUserAbort(); };
+    // Only the main window carries the product title: the dialogs show their own captions alone.
     SetCaption(Text(ProductTitleWithVersion()));
-    QGuiApplication::setApplicationDisplayName(Text(ProductTitleWithVersion()));
     // Hints of the toolbar's buttons show the picture of their shortcut below the text.
     hints_ = InstallAdvancedHints(*qApp, HintPictureFolder());
     Log_ = std::make_unique<TLog>();
@@ -155,6 +182,14 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     ui_->flMain->SetDirection(TFileLabel::drFromLeft);
 
     ui_->lvMain->installEventFilter(this);
+    ui_->lvMain->viewport()->installEventFilter(this);
+    eraser_ = std::make_unique<TEraseWorker>();
+    connect(eraser_.get(), &TEraseWorker::PathChanged, ui_->flMain, &TFileLabel::SetFileName);
+    connect(eraser_.get(), &TEraseWorker::PercentChanged, ui_->pbMain, &QProgressBar::setValue);
+    connect(eraser_.get(), &TEraseWorker::StatusChanged, ui_->statMain, &TStatusBar::SetSimpleText);
+    connect(eraser_.get(), &TEraseWorker::FileCounted, this,
+            [this] { UsageStats_->IncrementIntegerCounter("DeleteFiles", 1); });
+    connect(eraser_.get(), &TEraseWorker::RunFinished, this, &TfrmMain::RunEnded);
     connect(ui_->statMain, &TStatusBar::Clicked, this, &TfrmMain::statMainClick);
 
     // What the window's creation parameters did: the stored placement and column widths,
@@ -165,6 +200,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // A run still going stops at its next check; the hook stays until it has ended.
+    RequestAbort();
+    eraser_.reset();
     AbortCheckHook = nullptr;
     SaveWindowState();
     Options_.reset();
@@ -294,10 +332,8 @@ void TfrmMain::AddPath(const std::string& path) {
 
     const TFileAttributes& attributes = *added.Attributes;
     auto* row = new QTreeWidgetItem(
-        {Text(added.DisplayName), Text(added.FullPath),
-         QLocale().toString(DateOf(attributes.ModifiedDate()), QLocale::ShortFormat),
-         QLocale().toString(TimeOf(attributes.ModifiedTime()), QLocale::LongFormat),
-         Text(attributes.AttrText()), Text(added.SizeText())});
+        {Text(added.DisplayName), Text(added.FullPath), DateText(attributes.ModifiedDate()),
+         TimeText(attributes.ModifiedTime()), Text(attributes.AttrText()), Text(added.SizeText())});
     row->setIcon(0, SystemIcons_->SmallImages().value(added.ImageIndex));
     row->setData(0, Qt::UserRole,
                  QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(&added)));
@@ -327,17 +363,23 @@ void TfrmMain::actDeleteExecute() {
     running_ = true;
     abortRequested_ = false;
     SetCommandsEnabled(false);
-    qApp->installEventFilter(this);
-    try {
-        TEraseRun run(*Log_, *this);
-        run.Execute(EraseList_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
-                    Localizator_->ErrorOcurres);
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, Text(ProductTitle), Text(error.what()));
-    }
-    qApp->removeEventFilter(this);
+    // The rows go now; their items stay with the erase list, which the run works through.
+    ui_->lvMain->clear();
+    ui_->pnlMain->show();
+    ui_->lvMain->setFocus();
+    eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
+                   Localizator_->ErrorOcurres);
+}
+
+void TfrmMain::RunEnded(const QString& error) {
+    ui_->pnlMain->hide();
     SetCommandsEnabled(true);
     running_ = false;
+    abortRequested_ = false;
+    emit RunFinished();
+    if (!error.isEmpty()) {
+        QMessageBox::critical(this, Text(ProductTitle), error);
+    }
     // A close asked for during the run waited for it to end.
     if (closeRequested_) {
         QTimer::singleShot(0, this, &QWidget::close);
@@ -348,48 +390,34 @@ void TfrmMain::actExitExecute() {
     close();
 }
 
-void TfrmMain::Guarded(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, Text(ProductTitle), Text(error.what()));
-    }
-}
-
 void TfrmMain::actAddFolderExecute() {
     if (running_) {
         return;
     }
-    Guarded([this] {
-        if (bfMain->Execute()) {
-            AddPath(bfMain->Directory());
-        }
-    });
+    if (bfMain->Execute()) {
+        AddPath(bfMain->Directory());
+    }
 }
 
 void TfrmMain::actOptionsExecute() {
     if (running_) {
         return;
     }
-    Guarded([this] {
-        // The window itself keeps its texts until the next start; the dialogs opened from now on
-        // and the run's messages take a new language at once.
-        TfrmOptions dialog(*Options_, *Localizator_);
-        if (dialog.exec() == QDialog::Accepted) {
-            dialog.ApplySettings();
-        }
-    });
+    // The window itself keeps its texts until the next start; the dialogs opened from now on
+    // and the run's messages take a new language at once.
+    TfrmOptions dialog(*Options_, *Localizator_);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.ApplySettings();
+    }
 }
 
 void TfrmMain::actShowStatsExecute() {
-    Guarded([this] { ShowStatistics(*UsageStats_, *Localizator_, this); });
+    ShowStatistics(*UsageStats_, *Localizator_, this);
 }
 
 void TfrmMain::actAboutExecute() {
-    Guarded([this] {
-        TfrmAbout about(*Localizator_, this);
-        about.exec();
-    });
+    TfrmAbout about(*Localizator_, this);
+    about.exec();
 }
 
 void TfrmMain::actHelpContentsExecute() {
@@ -419,74 +447,66 @@ void TfrmMain::lvMainResize() {
     panel.move((list.width() - panel.width()) / 2, (list.height() - panel.height()) / 2 + list.y());
 }
 
+bool TfrmMain::event(QEvent* event) {
+    // The status bar holds the outcome of the last run ("Done." or the error notice); a hint
+    // of the control under the pointer must not cover it.
+    if (event->type() == QEvent::StatusTip) {
+        return true;
+    }
+    return TMainForm::event(event);
+}
+
+QMenu* TfrmMain::createPopupMenu() {
+    // No menu to hide the toolbar or the menu bar: there would be no way to get them back.
+    return nullptr;
+}
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->lvMain && event->type() == QEvent::Resize) {
         lvMainResize();
     }
-    if (!running_ || !IsUserInput(event->type())) {
+    const bool atList = watched == ui_->lvMain || watched == ui_->lvMain->viewport();
+    if (!running_ || !atList || !IsUserInput(event->type())) {
         return TMainForm::eventFilter(watched, event);
     }
-    // During a run only a released Esc aimed at the list counts, as the request to stop.
+    // While a run empties the list, the list takes no input but the released Esc that stops it.
     if (event->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        (watched == ui_->lvMain || watched == ui_->lvMain->viewport())) {
-        abortRequested_ = true;
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        RequestAbort();
     }
     return true;
+}
+
+void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
+    // Esc released on any control of the window that leaves it alone stops the run as well.
+    if (running_ && event->key() == Qt::Key_Escape) {
+        RequestAbort();
+        return;
+    }
+    TMainForm::keyReleaseEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     if (running_) {
         // Closing stops the run the way Esc does, and the window closes once it has ended.
         closeRequested_ = true;
-        abortRequested_ = true;
+        RequestAbort();
         event->ignore();
         return;
     }
     TMainForm::closeEvent(event);
 }
 
+void TfrmMain::RequestAbort() {
+    if (running_) {
+        abortRequested_ = true;
+    }
+}
+
+// Runs on the erase run's thread, at every chunk and every directory entry.
 void TfrmMain::CheckUserAbort() {
-    ProcessPendingMessages();
-    if (abortRequested_) {
-        abortRequested_ = false;
-        SetStatusText(Localizator_->AbortedByUser);
+    if (abortRequested_.exchange(false)) {
+        eraser_->ReportStatus(Localizator_->AbortedByUser);
         throw EAbort();
     }
-}
-
-void TfrmMain::RunStarted() {
-    ui_->lvMain->clear();
-    ui_->pnlMain->show();
-    ui_->lvMain->setFocus();
-    sinceMessages_ = std::make_unique<QElapsedTimer>();
-}
-
-void TfrmMain::FileStarted(const std::string& fullPath) {
-    ui_->flMain->SetFileName(Text(fullPath));
-}
-
-void TfrmMain::ProcessPendingMessages() {
-    // Between files as within one: painting the label and the bar for every one of thousands of
-    // small files would cost more than erasing them.
-    if (!sinceMessages_->isValid() || sinceMessages_->elapsed() >= kMessageIntervalMs) {
-        QCoreApplication::processEvents();
-        sinceMessages_->start();
-    }
-}
-
-void TfrmMain::FileErased() {
-    UsageStats_->IncrementIntegerCounter("DeleteFiles", 1);
-}
-
-void TfrmMain::ProgressChanged(int percent) {
-    ui_->pbMain->setValue(percent);
-}
-
-void TfrmMain::SetStatusText(const std::string& text) {
-    ui_->statMain->SetSimpleText(Text(text));
-}
-
-void TfrmMain::RunEnded() {
-    ui_->pnlMain->hide();
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QPointer>
-#include <functional>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/TMainForm.h"
-#include "erase/EraseRun.h"
 #include "filesystem/vyrFileSystemList.h"
 
-class QElapsedTimer;
 class TAction;
 class TAdvancedHints;
 class TBrowseFolder;
+class TEraseWorker;
 class TFileSystemIcons;
 class TLocalizator;
 class TLog;
@@ -39,7 +37,7 @@ struct TMainWindowFiles {
 // The main window: the erase list with its commands, the erase run with its progress panel, and
 // the outcome of the last run in the status bar. Creating it starts the program's settings,
 // translation, icons, counters and log; destroying it saves them.
-class TfrmMain : public TMainForm, private TEraseRunView {
+class TfrmMain : public TMainForm {
     Q_OBJECT
 
 public:
@@ -57,7 +55,11 @@ public:
     TLocalizator& Localizator() { return *Localizator_; }
     TUsageStats& UsageStats() { return *UsageStats_; }
     TLog& Log() { return *Log_; }
+    // A run goes on in the background from actDeleteExecute until RunFinished.
     bool RunInProgress() const { return running_; }
+
+signals:
+    void RunFinished();
 
 public slots:
     void actDeleteExecute();
@@ -72,27 +74,21 @@ public slots:
     void statMainClick();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override;
 
 private:
     void CreateActions();
     void CreateMenuAndToolbar();
     void lvMainResize();
     void CheckUserAbort();
+    void RequestAbort();
+    void RunEnded(const QString& error);
     void SetCommandsEnabled(bool enabled);
     void SaveWindowState();
-    // Runs a command, showing what it raises in a message box, as for any command of the window.
-    void Guarded(const std::function<void()>& command);
-
-    // What the erase run shows.
-    void RunStarted() override;
-    void FileStarted(const std::string& fullPath) override;
-    void ProcessPendingMessages() override;
-    void FileErased() override;
-    void ProgressChanged(int percent) override;
-    void SetStatusText(const std::string& text) override;
-    void RunEnded() override;
 
     std::unique_ptr<Ui::TfrmMain> ui_;
     std::unique_ptr<TOptions> Options_;
@@ -118,7 +114,8 @@ private:
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;
-    bool abortRequested_ = false;
+    // Set by Esc or a close on the window's thread, taken by the run's abort check on its own.
+    std::atomic<bool> abortRequested_{false};
     bool closeRequested_ = false;
-    std::unique_ptr<QElapsedTimer> sinceMessages_;
+    std::unique_ptr<TEraseWorker> eraser_;
 };

@@ -1,9 +1,9 @@
 // Tamblit: the window.
 
-#include <QApplication>
 #include <QMessageBox>
 #include <iostream>
 
+#include "app/TApplication.h"
 #include "app/TfrmMain.h"
 #include "platform/Display.h"
 #include "shell/DesktopLinks.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
                   << argv[0] << "\n";
         return 1;
     }
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
     std::unique_ptr<TfrmMain> window;
     try {
         window = std::make_unique<TfrmMain>();

@@ -3,16 +3,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <atomic>
 #include <filesystem>
 
 #include "app/TfrmMain.h"
+#include "controls/TFileLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
+#include "erase/AbortCheck.h"
 #include "localization/vyrLocalization.h"
 #include "log/vyrLog.h"
 #include "settings/vyrOptions.h"
@@ -39,21 +47,59 @@ protected:
         return *window;
     }
 
+    // A missing control fails the test instead of crashing it.
     template <typename T>
     T& Find(const char* name) {
         T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("no control named ") + name);
+        }
         return *found;
     }
     QTreeWidget& List() { return Find<QTreeWidget>("lvMain"); }
     std::string Status() { return Find<TStatusBar>("statMain").SimpleText().toStdString(); }
 
-    // Sends the released Esc key to the list once the run has had `delay` milliseconds.
-    void ReleaseEscAfter(int delay) {
-        QTimer::singleShot(delay, [this] {
-            QCoreApplication::postEvent(
-                &List(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
-        });
+    void ShowActive() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Input as a user gives it: through the window, to whatever has the focus there.
+    void Key(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+    void Click(QWidget& control, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->windowHandle(), button, {},
+                          control.mapTo(window.get(), control.rect().center()));
+    }
+
+    // Starts the run and waits for its end.
+    void Erase() {
+        window->actDeleteExecute();
+        WaitForTheRun();
+    }
+    void WaitForTheRun() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->RunInProgress(); }, 60'000));
+    }
+
+    // At the run's n-th abort check, holds the run until `userAction` has been done on the
+    // window's thread: the user acts at a known point of the run, and the window must be
+    // answering while the run is busy for the action to happen at all.
+    void AtAbortCheck(int n, std::function<void()> userAction) {
+        auto inner = AbortCheckHook;
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        AbortCheckHook = [inner, calls, n, userAction] {
+            if (++*calls == n) {
+                QSemaphore done;
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&] {
+                        userAction();
+                        done.release();
+                    },
+                    Qt::QueuedConnection);
+                done.acquire();
+            }
+            inner();
+        };
     }
 
     int Counter(const char* name) {
@@ -80,10 +126,18 @@ TEST_F(MainWindowTest, FirstStartOpensAtItsDesignBounds) {
     for (int i = 0; i < header.count(); ++i) {
         widths.push_back(header.sectionSize(i));
     }
-    EXPECT_EQ(widths, (std::vector<int>{100, 300, 50, 50, 50, 80}));
+    // Date and Time start wider where this desktop's font needs it.
+    EXPECT_EQ(widths[0], 100);
+    EXPECT_EQ(widths[1], 300);
+    EXPECT_GE(widths[2], 50);
+    EXPECT_GE(widths[3], 50);
+    EXPECT_EQ(widths[4], 50);
+    EXPECT_EQ(widths[5], 80);
     EXPECT_EQ(Counter("Start"), 1);
     EXPECT_FALSE(Find<QAction>("actShowStats").isVisible());
     EXPECT_EQ(main.windowTitle().toStdString(), "VYR labs Tamblit v1.1.1.2");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName())
+        << "no product title after the captions of the other windows";
     EXPECT_EQ(List().headerItem()->text(1).toStdString(), "Path");
     EXPECT_FALSE(Find<TPanel>("pnlMain").isVisible());
 }
@@ -108,9 +162,10 @@ TEST_F(MainWindowTest, F5ErasesTheListAndCountsEachFile) {
     TfrmMain& main = Open();
     main.AddPath(first);
     main.AddPath(second);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    QTest::keyClick(&List(), Qt::Key_F5);
+    ShowActive();
+    Key(Qt::Key_F5);
+    EXPECT_TRUE(main.RunInProgress());
+    WaitForTheRun();
     EXPECT_FALSE(PathExists(first));
     EXPECT_FALSE(PathExists(second));
     EXPECT_EQ(Status(), "Done.");
@@ -170,7 +225,7 @@ TEST_F(MainWindowTest, RunOutcomes) {
             main.AddPath(path);
         }
         Find<QProgressBar>("pbMain").setValue(42);
-        main.actDeleteExecute();
+        Erase();
         EXPECT_EQ(Status(), c.status);
         EXPECT_EQ(static_cast<int>(main.Log().Entries().size()), c.logEntries);
         std::vector<std::string> remaining;
@@ -196,8 +251,18 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     const std::string big = BigFile(dir, "work/big");
     TfrmMain& main = Open();
     main.AddPath(big);
-    ReleaseEscAfter(30);
-    main.actDeleteExecute();
+    ShowActive();
+    std::string shownPath;
+    bool panelShown = false;
+    AtAbortCheck(5, [&] {
+        panelShown = Find<TPanel>("pnlMain").isVisible();
+        shownPath = Find<TFileLabel>("flMain").FileName().toStdString();
+        Key(Qt::Key_Escape);
+    });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
+    EXPECT_TRUE(panelShown);
+    EXPECT_EQ(shownPath, big);
     EXPECT_EQ(Status(), kErrorNotice);
     ASSERT_EQ(main.Log().Entries().size(), 1u);
     EXPECT_NE(main.Log().Entries()[0].find("(" + big + ") Operation canceled"), std::string::npos);
@@ -205,6 +270,18 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     const std::vector<uint8_t> contents = ReadBytes(big);
     EXPECT_EQ(contents.size(), size_t{64} << 20);
     EXPECT_NE(contents.front(), 0x5A) << "the first chunk was overwritten";
+    EXPECT_EQ(contents.back(), 0x5A) << "the run stopped within the first pass";
+
+    // A click on the notice shows the log.
+    QString shownLog;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* log = QApplication::activeModalWidget()) {
+            shownLog = log->windowTitle();
+            log->close();
+        }
+    });
+    Click(Find<TStatusBar>("statMain"));
+    EXPECT_EQ(shownLog.toStdString(), "Log");
 }
 
 TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
@@ -212,10 +289,11 @@ TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
     const std::string kept = dir.WriteFile("work/tree/sub/kept", "k");
     TfrmMain& main = Open();
     main.AddPath(dir / "work/tree");
-    // Waiting for the run: the first look at the events happens when the folder is expanded.
-    QCoreApplication::postEvent(&List(),
-                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
-    main.actDeleteExecute();
+    ShowActive();
+    // The first check comes as the folder is expanded.
+    AtAbortCheck(1, [&] { Key(Qt::Key_Escape); });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
     EXPECT_EQ(Status(), "Done.");
     EXPECT_FALSE(main.Log().HasEntries());
     EXPECT_TRUE(PathExists(kept));
@@ -226,15 +304,82 @@ TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
 TEST_F(MainWindowTest, ClosingDuringARunStopsItAndThenCloses) {
     const std::string big = BigFile(dir, "work/big");
     TfrmMain& main = Open();
-    main.show();
     main.AddPath(big);
-    QTimer::singleShot(30, &main, &QWidget::close);
-    main.actDeleteExecute();
-    EXPECT_TRUE(main.isVisible()) << "the run ended before the window closes";
+    ShowActive();
+    bool visibleAfterClose = false;
+    AtAbortCheck(5, [&] {
+        main.windowHandle()->close();
+        visibleAfterClose = main.isVisible();
+    });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
+    EXPECT_TRUE(visibleAfterClose) << "the window waits for the run to end";
     EXPECT_EQ(main.Log().Entries().size(), 1u);
-    QTest::qWait(20);
-    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 5'000));
     EXPECT_TRUE(PathExists(big));
+}
+
+TEST_F(MainWindowTest, TheStatusBarKeepsItsTextUnderTheHintsOfTheControls) {
+    TfrmMain& main = Open();
+    ShowActive();
+    main.statusBar()->clearMessage();
+    auto& toolbar = Find<QToolBar>("tlbMain");
+    QWidget& erase = Find<QWidget>("btnDelete");
+    QTest::mouseMove(main.windowHandle(), erase.mapTo(&main, erase.rect().center()));
+    QTest::qWait(50);
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "");
+    // The same for an item of a menu.
+    QMenuBar& menus = *main.menuBar();
+    const QRect file = menus.actionGeometry(menus.actions().front());
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                      menus.mapTo(&main, file.center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(menu->actions().front()).center());
+    QTest::qWait(50);
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "");
+    menu->close();
+
+    // A right click on the toolbar offers no menu that could hide it.
+    const QPoint empty = toolbar.mapTo(&main, QPoint(toolbar.width() - 5, toolbar.height() / 2));
+    QString offered;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            offered = popup->objectName() + ":" + popup->metaObject()->className();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, empty);
+    QTest::qWait(100);
+    EXPECT_EQ(offered.toStdString(), "");
+    EXPECT_TRUE(toolbar.isVisible());
+}
+
+TEST_F(MainWindowTest, DateAndTimeFitTheirColumnsWithoutATimeZone) {
+    const std::string file = dir.WriteFile("work/dated", "d");
+    // Late on 28 December: a date and a time as wide as they come.
+    using namespace std::chrono;
+    fs::last_write_time(
+        file, fs::file_time_type::clock::from_sys(sys_days{2026y / 12 / 28} + 11h + 58min + 58s));
+    const QLocale saved;
+    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(locale));
+        TfrmMain& main = Open();
+        main.AddPath(file);
+        const QTreeWidgetItem& row = *List().topLevelItem(0);
+        const QFontMetrics metrics(List().font());
+        for (const int column : {2, 3}) {
+            const QString text = row.text(column);
+            EXPECT_FALSE(text.contains(QRegularExpression("[A-Z]{3}"))) << text.toStdString();
+            // The cell's margins take a few pixels on each side.
+            EXPECT_LE(metrics.horizontalAdvance(text) + 6, List().header()->sectionSize(column))
+                << text.toStdString();
+        }
+        window.reset();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(MainWindowTest, ClickingTheStatusBarWithAnEmptyLogShowsNothing) {
