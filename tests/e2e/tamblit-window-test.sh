@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Drives the real tamblit window as a user would, on a virtual X display: it starts with its
-# title, a file is added through the toolbar's file dialog and erased with F5, and Exit writes
-# the settings file; at the 30th start the statistics dialog comes first, Ctrl+O and OK register
-# the start with the desktop session, and F1 shows the help. Usage: tamblit-window-test.sh BUILD_BIN_FOLDER [SCREENSHOT.png]
+# Drives the real tamblit window as a user would, on a virtual X display, with or without a
+# window manager: it starts with its title, a file is added through the toolbar's file dialog and
+# erased with F5, and Exit writes the settings file with the design placement; Esc stops a run
+# during a large file and while folders are read, closing stops a run and then the program; the
+# dialogs carry exactly their captions, in English and in Russian; a faulty language line does not
+# keep the window from opening; at the 30th start the statistics dialog comes first, Ctrl+O and OK
+# register the start with the desktop session, and F1 shows the help.
+# Usage: tamblit-window-test.sh BUILD_BIN_FOLDER [openbox|none] [SCREENSHOT.png]
 set -u
 bin=$1
-screenshot=${2:-}
+window_manager=${2:-none}
+screenshot=${3:-}
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2> /dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
     rm -rf "$work"
 }
@@ -53,45 +60,105 @@ Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || { echo "FAILED - Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+if [ "$window_manager" = openbox ]; then
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK > /dev/null 2>&1 ||
+        { echo "FAILED - openbox did not start"; exit 1; }
+    # Also wait for it to manage the root: xprop answers once the property is set.
+    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+fi
+echo "# window manager: $window_manager"
 # A plain X session: no desktop portal or theme that would change the dialogs.
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # The autostart entry goes to a folder of the test's own.
 export XDG_CONFIG_HOME="$work/config"
 
-"$work/app/tamblit" > "$work/app.log" 2>&1 &
-app_pid=$!
 title="VYR labs Tamblit v1.1.1.2"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+start_app() {  # starts the program and sets $window to its main window
+    "$work/app/tamblit" >> "$work/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window" ] && inner_geometry
+    [ -n "$window" ]
+}
+inner_geometry() {  # X Y WIDTH HEIGHT of the main window's inner area, on the screen
+    # xwininfo, not xdotool: under a window manager that puts a frame around the window,
+    # xdotool counts the frame's offset twice.
+    local info
+    info=$(xwininfo -id "$window")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+    WIDTH=$(awk '/Width:/ {print $2}' <<< "$info")
+    HEIGHT=$(awk '/Height:/ {print $2}' <<< "$info")
+}
+ended() {  # true once the program has ended
+    wait_for "${1:-10}" bash -c "! kill -0 $app_pid 2> /dev/null"
+}
+dialog_named() {  # exact title: the id of that visible window
+    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1
+}
+focus_main() {
+    xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+}
+click_at() {  # x y within the main window's inner area
+    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+exit_by_menu() {  # File > Exit, the menu's last item
+    focus_main
+    click_at "${FILE_MENU_X:-19}" "${FILE_MENU_Y:-8}"
+    sleep 0.5
+    xdotool key Up Return
+}
+make_big() {  # path: 256 MiB of the letter Z
+    head -c $((256 << 20)) /dev/zero | tr '\0' 'Z' > "$1"
+}
+starts_overwritten() {  # path: the first bytes are no longer the letter Z
+    [ "$(head -c 4096 "$1" | tr -d 'Z' | wc -c)" -gt 0 ]
+}
+add_by_dialog() {  # path...: through the toolbar's file button and its dialog
+    click_at "${ADD_FILES_X:-58}" "${ADD_FILES_Y:-37}"
+    local dialog
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "" 2> /dev/null |
+        grep -v "^$window\$" | head -n 1)
+    [ -n "$dialog" ] || return 1
+    sleep 0.5
+    local names=""
+    for path in "$@"; do names+="\"$path\" "; done
+    xdotool type --delay 10 "$names"
+    xdotool key Return
+    sleep 1
+}
+log_text() {  # opens the log with a click on the status bar and prints what it shows
+    focus_main
+    click_at 60 $((HEIGHT - 8))
+    local log
+    log=$(dialog_named "Log" 5)
+    [ -n "$log" ] || return 1
+    xdotool windowactivate --sync "$log" 2> /dev/null || xdotool windowfocus --sync "$log"
+    echo -n | xclip -selection clipboard
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -selection clipboard -o
+    xdotool key Escape
+    wait_for 5 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Log\$' 2> /dev/null)\" ]"
+}
+
+# First start: no settings file.
+start_app
 check "the window opens with the product title and version" test -n "$window"
 [ -n "$window" ] || finish
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-# The toolbar's third button adds files: its centre lies below the menu bar.
-xdotool mousemove --sync $((X + ${ADD_FILES_X:-58})) $((Y + ${ADD_FILES_Y:-37})) click 1
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "" 2> /dev/null |
-    grep -v "^$window\$" | head -n 1)
-check "the add-files button opens a file dialog" test -n "$dialog"
-[ -n "$dialog" ] || finish
-sleep 0.5
-xdotool type --delay 20 "$work/files/victim.txt"
-xdotool key Return
-sleep 1
+check "add-files dialog takes a file" add_by_dialog "$work/files/victim.txt"
 if [ -n "$screenshot" ]; then
-    echo "keep" > "$work/files/notes.txt"
     import -display "$DISPLAY" -window "$window" "$screenshot" 2> /dev/null
 fi
-
 xdotool mousemove 1000 900
-xdotool windowfocus --sync "$window"
+focus_main
 xdotool key F5
 check "F5 erases the file that was added" wait_for 10 test ! -e "$work/files/victim.txt"
-
-# Exit: the File menu's last item.
-xdotool mousemove --sync $((X + ${FILE_MENU_X:-19})) $((Y + ${FILE_MENU_Y:-8})) click 1
-sleep 0.5
-xdotool key Up Return
-check "Exit ends the program" wait_for 10 bash -c "! kill -0 $app_pid 2> /dev/null"
+exit_by_menu
+check "Exit ends the program" ended
 app_pid=
 ini="$work/app/tamblit.INI"
 check "the settings file is written beside the program" test -f "$ini"
@@ -99,10 +166,120 @@ for section in Main Stats "Forms Placement" "Listview Columns"; do
     check "it holds the section [$section]" grep -q "^\[$section\]" "$ini"
 done
 check "the erased file was counted" grep -q "^FValue1=1" "$ini"
+check "the first start keeps the design placement" grep -qx 'frmMain=0;\[163,222\];673;375' "$ini"
 
-# Second start, as the 30th: the statistics and feedback dialog comes before the main window.
+# Esc during a large file: the file stays, partly overwritten, and the log says so.
+make_big "$work/files/big"
+start_app || finish
+add_by_dialog "$work/files/big"
+focus_main
+xdotool key F5
+sleep 0.3
+xdotool key Escape
+check "Esc during a large file leaves it in place" wait_for 10 test -e "$work/files/big"
+sleep 1
+check "the file keeps its length" test "$(stat -c %s "$work/files/big")" -eq $((256 << 20))
+check "it was partly overwritten" starts_overwritten "$work/files/big"
+log=$(log_text)
+check "a click on the status bar shows the log with one entry for the file" \
+    test "$(grep -c "($work/files/big) Operation canceled" <<< "$log")" -eq 1
+check "the window still answers after the run" \
+    bash -c "xdotool windowactivate --sync $window 2> /dev/null || xdotool windowfocus --sync $window"
+
+# Esc while the folders are read: nothing is touched.
+mkdir -p "$work/files/tree"
+for d in $(seq 1 40); do
+    mkdir "$work/files/tree/$d"
+    (cd "$work/files/tree/$d" && seq 1 1000 | xargs touch)
+done
+echo "keep me" > "$work/files/tree/1/kept"
+focus_main
+xdotool key ctrl+o  # not the run: the options come and go; the tree goes in by the folder button
+options=$(dialog_named "Options")
+check "Ctrl+O opens the options titled exactly \"Options\"" test -n "$options"
+[ -n "$options" ] && xdotool key Escape
+sleep 0.5
+add_folder() {  # path: through the toolbar's folder button and the folder browser
+    focus_main
+    click_at "${ADD_FOLDER_X:-89}" "${ADD_FOLDER_Y:-37}"
+    local browse
+    browse=$(dialog_named "Browse for Folder")
+    [ -n "$browse" ] || return 1
+    sleep 0.5
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    sleep 0.5
+    # Enter in the path field selects the folder; a second one confirms.
+    [ -n "$(xdotool search --onlyvisible --name '^Browse for Folder$' 2> /dev/null)" ] &&
+        xdotool key Return
+    sleep 0.5
+}
+mkdir -p "$work/files/small/sub"
+echo a > "$work/files/small/a"
+echo b > "$work/files/small/sub/b"
+check "the folder button and its browser titled exactly \"Browse for Folder\" add a folder" \
+    add_folder "$work/files/small"
+focus_main
+xdotool key F5
+check "F5 erases the folder with its files" wait_for 10 test ! -e "$work/files/small"
+add_folder "$work/files/tree"
+focus_main
+xdotool key F5 Escape
+sleep 1
+check "Esc while the folders are read leaves every file" test -f "$work/files/tree/1/kept"
+check "and every folder" test "$(find "$work/files/tree" -type f | wc -l)" -eq 40001
+
+# Closing during a run (the window manager's close, Alt+F4): the run stops, then the program
+# ends. Without a window manager there is nothing to close the window with.
+if [ "$window_manager" = openbox ]; then
+    make_big "$work/files/big2"
+    add_by_dialog "$work/files/big2"
+    focus_main
+    xdotool key F5
+    sleep 0.3
+    xdotool key alt+F4
+    check "closing during a run ends the program" ended 20
+    app_pid=
+    check "the file being erased stays" test -e "$work/files/big2"
+else
+    exit_by_menu
+    ended
+    app_pid=
+fi
+
+# Russian: every dialog carries exactly its translated caption.
+sed -i 's/^FCurrentLanguage=.*/FCurrentLanguage=RUS/' "$ini"
+grep -q '^FCurrentLanguage=' "$ini" || sed -i 's/^\[Main\]$/[Main]\nFCurrentLanguage=RUS/' "$ini"
+start_app || finish
+focus_main
+xdotool key ctrl+o
+check "in Russian the options are titled exactly \"Настройки\"" test -n "$(dialog_named "Настройки")"
+xdotool key Escape
+sleep 0.5
+exit_by_menu
+ended
+app_pid=
+
+# A faulty line in the language file: the window still opens.
+cp "$work/app/langs/lang.RUS" "$work/lang.RUS.saved"
+sed -i 's/^\[TfrmMain\]$/[TfrmMain]\nlvMain.Columns.[9].Caption=Extra/' "$work/app/langs/lang.RUS"
+"$work/app/tamblit" >> "$work/app.log" 2>&1 &
+app_pid=$!
+for _ in 1 2 3; do  # a warning may come first: it is answered
+    window=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window" ] && break
+    xdotool key Return
+done
+check "a faulty language line does not keep the window from opening" test -n "$window"
+kill "$app_pid" 2> /dev/null
+ended
+app_pid=
+cp "$work/lang.RUS.saved" "$work/app/langs/lang.RUS"
+sed -i 's/^FCurrentLanguage=.*/FCurrentLanguage=ENG/' "$ini"
+
+# The 30th start: the statistics and feedback dialog comes before the main window.
 sed -i 's/^FValue0=.*/FValue0=29/' "$ini"
-"$work/app/tamblit" > "$work/app.log" 2>&1 &
+"$work/app/tamblit" >> "$work/app.log" 2>&1 &
 app_pid=$!
 stats=$(timeout 20 xdotool search --sync --onlyvisible --name "usage statistics" | head -n 1)
 check "the 30th start shows the statistics dialog" test -n "$stats"
@@ -112,11 +289,12 @@ check "the main window waits behind it" \
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
 check "after it the main window opens" test -n "$window"
 [ -n "$window" ] || finish
+inner_geometry
 
 # Ctrl+O: the options; OK registers the start with the desktop session.
-xdotool windowfocus --sync "$window"
+focus_main
 xdotool key ctrl+o
-options=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options" | head -n 1)
+options=$(dialog_named "Options")
 check "Ctrl+O opens the options" test -n "$options"
 [ -n "$options" ] && xdotool windowfocus --sync "$options" && xdotool key Return
 entry="$XDG_CONFIG_HOME/autostart/tamblit.desktop"
@@ -124,17 +302,12 @@ check "OK writes the autostart entry" wait_for 5 test -f "$entry"
 check "it starts the program minimized" grep -qx "Exec=\"$work/app/tamblit\" /minimize" "$entry"
 
 # F1: the help window with the introduction.
-xdotool windowfocus --sync "$window"
+focus_main
 xdotool key F1
-help=$(timeout 10 xdotool search --sync --onlyvisible --name "^Help" | head -n 1)
-check "F1 shows the help" test -n "$help"
+check "F1 shows the help titled exactly \"Help\"" test -n "$(dialog_named "Help")"
 xdotool windowraise "$window"
-xdotool windowfocus --sync "$window"
-xdotool mousemove --sync $((X + ${FILE_MENU_X:-19})) $((Y + ${FILE_MENU_Y:-8})) click 1
-sleep 0.5
-xdotool key Up Return
-check "Exit ends the program with the help still open" \
-    wait_for 10 bash -c "! kill -0 $app_pid 2> /dev/null"
+exit_by_menu
+check "Exit ends the program with the help still open" ended
 app_pid=
 check "the feedback dialog is remembered" grep -q "^FFeedbackDone=1" "$ini"
 finish
