@@ -72,12 +72,23 @@ echo "# window manager: $window_manager"
 # A plain X session: no desktop portal or theme that would change the dialogs.
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-# The autostart entry goes to a folder of the test's own.
-export XDG_CONFIG_HOME="$work/config"
+# The user's own folder (where the folder browser starts) and the autostart entry are the test's.
+export HOME="$work/files" XDG_CONFIG_HOME="$work/config"
+# The program erases what it is told to; should a step of this script ever point it elsewhere,
+# it must not be able to touch anything outside the test's folder. Run as root, it runs as the
+# user nobody, which owns the test's folder and nothing else.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+give() {  # hands the test's folder to the user the program runs as
+    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$work"
+}
 
 title="VYR labs Tamblit v1.1.1.2"
 start_app() {  # starts the program and sets $window to its main window
-    "$work/app/tamblit" >> "$work/app.log" 2>&1 &
+    give
+    "${as_user[@]}" "$work/app/tamblit" >> "$work/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ] && inner_geometry
@@ -113,6 +124,7 @@ exit_by_menu() {  # File > Exit, the menu's last item
 }
 make_big() {  # path: 256 MiB of the letter Z
     head -c $((256 << 20)) /dev/zero | tr '\0' 'Z' > "$1"
+    give
 }
 starts_overwritten() {  # path: the first bytes are no longer the letter Z
     [ "$(head -c 4096 "$1" | tr -d 'Z' | wc -c)" -gt 0 ]
@@ -186,7 +198,7 @@ check "a click on the status bar shows the log with one entry for the file" \
 check "the window still answers after the run" \
     bash -c "xdotool windowactivate --sync $window 2> /dev/null || xdotool windowfocus --sync $window"
 
-# Esc while the folders are read: nothing is touched.
+# Two folders: a small one to erase, and a large tree to stop while its folders are read.
 mkdir -p "$work/files/tree"
 for d in $(seq 1 40); do
     mkdir "$work/files/tree/$d"
@@ -199,30 +211,45 @@ options=$(dialog_named "Options")
 check "Ctrl+O opens the options titled exactly \"Options\"" test -n "$options"
 [ -n "$options" ] && xdotool key Escape
 sleep 0.5
-add_folder() {  # path: through the toolbar's folder button and the folder browser
+add_folder() {  # absolute path: through the toolbar's folder button and the folder browser
     focus_main
     click_at "${ADD_FOLDER_X:-89}" "${ADD_FOLDER_Y:-37}"
     local browse
     browse=$(dialog_named "Browse for Folder")
     [ -n "$browse" ] || return 1
     sleep 0.5
-    xdotool type --delay 10 "$1"
+    # As a user with the keyboard: Home goes to the root, then for each folder of the path "+"
+    # opens the current one, Down enters it and typing the name finds the folder among its
+    # siblings. The pauses let the tree read a folder and end each typed search.
+    xdotool key Home
+    local name
+    local IFS=/
+    for name in ${1#/}; do
+        xdotool key plus
+        sleep 0.8
+        xdotool key Down
+        xdotool type --delay 20 "$name"
+        sleep 0.6
+    done
     xdotool key Return
-    sleep 0.5
-    # Enter in the path field selects the folder; a second one confirms.
-    [ -n "$(xdotool search --onlyvisible --name '^Browse for Folder$' 2> /dev/null)" ] &&
-        xdotool key Return
-    sleep 0.5
+    wait_for 5 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Browse for Folder\$' 2> /dev/null)\" ]"
 }
+
+# A folder with its subfolder: F5 erases the files and removes the folders.
 mkdir -p "$work/files/small/sub"
 echo a > "$work/files/small/a"
 echo b > "$work/files/small/sub/b"
+give
 check "the folder button and its browser titled exactly \"Browse for Folder\" add a folder" \
     add_folder "$work/files/small"
 focus_main
 xdotool key F5
 check "F5 erases the folder with its files" wait_for 10 test ! -e "$work/files/small"
+check "and nothing beside it" test "$(find "$work/files/tree" -type f | wc -l)" -eq 40001
+
+# Esc while the folders are read: nothing is touched.
 add_folder "$work/files/tree"
+give
 focus_main
 xdotool key F5 Escape
 sleep 1
@@ -263,7 +290,8 @@ app_pid=
 # A faulty line in the language file: the window still opens.
 cp "$work/app/langs/lang.RUS" "$work/lang.RUS.saved"
 sed -i 's/^\[TfrmMain\]$/[TfrmMain]\nlvMain.Columns.[9].Caption=Extra/' "$work/app/langs/lang.RUS"
-"$work/app/tamblit" >> "$work/app.log" 2>&1 &
+give
+"${as_user[@]}" "$work/app/tamblit" >> "$work/app.log" 2>&1 &
 app_pid=$!
 for _ in 1 2 3; do  # a warning may come first: it is answered
     window=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
@@ -279,7 +307,8 @@ sed -i 's/^FCurrentLanguage=.*/FCurrentLanguage=ENG/' "$ini"
 
 # The 30th start: the statistics and feedback dialog comes before the main window.
 sed -i 's/^FValue0=.*/FValue0=29/' "$ini"
-"$work/app/tamblit" >> "$work/app.log" 2>&1 &
+give
+"${as_user[@]}" "$work/app/tamblit" >> "$work/app.log" 2>&1 &
 app_pid=$!
 stats=$(timeout 20 xdotool search --sync --onlyvisible --name "usage statistics" | head -n 1)
 check "the 30th start shows the statistics dialog" test -n "$stats"
