@@ -331,8 +331,7 @@ TEST_F(MainWindowTest, TheStatusBarKeepsItsTextUnderTheHintsOfTheControls) {
     // The same for an item of a menu.
     QMenuBar& menus = *main.menuBar();
     const QRect file = menus.actionGeometry(menus.actions().front());
-    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                      menus.mapTo(&main, file.center()));
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, menus.mapTo(&main, file.center()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
