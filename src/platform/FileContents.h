@@ -17,6 +17,11 @@ int ReadFileContents(const std::string& path, std::string& contents);
 // through: its target is replaced, the link stays.
 int ReplaceFileContents(const std::string& path, const std::string& contents);
 
+// The path with every symbolic link in it resolved, so that the program's own folders (the
+// language files, the autostart folder) may be links to folders elsewhere; the path as it is
+// when it cannot be resolved (it does not exist, or a link in it leads nowhere).
+std::string FollowLinks(const std::string& path);
+
 // The full path of the running program's executable.
 std::string ExecutablePath();
 

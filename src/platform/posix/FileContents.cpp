@@ -250,6 +250,11 @@ int ReplaceFileContents(const std::string& path, const std::string& contents) {
     return 0;
 }
 
+std::string FollowLinks(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
 std::string ExecutablePath() {
     std::vector<char> buffer(PATH_MAX);
     for (;;) {
