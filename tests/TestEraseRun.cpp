@@ -177,4 +177,20 @@ TEST_F(EraseRunTest, AFolderThatStaysIsReportedAndTheOthersStillGo) {
     EXPECT_EQ(view.statuses, (std::vector<std::string>{kNotice, kNotice}));
 }
 
+TEST_F(EraseRunTest, AFolderThatCannotBeListedIsReportedWithTheListingsReason) {
+    const std::string a = dir.MakeFolder("a");
+    const std::string locked = dir.MakeFolder("a/locked");
+    const std::string hidden = dir.WriteFile("a/locked/unseen", "x");
+    const std::string beside = dir.WriteFile("a/beside", "y");
+    files.listFolderErrors[locked] = EACCES;
+
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
+
+    EXPECT_FALSE(PathExists(beside));
+    EXPECT_EQ(ReadBytes(hidden), std::vector<uint8_t>{'x'});
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
+                                        "09:07 - (" + locked + ") Permission denied"}));
+}
+
 }  // namespace
