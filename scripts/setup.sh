@@ -24,6 +24,6 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBLIT_WARNINGS_AS_ERRORS=ON >&2
 fi
 cmake --build build >&2

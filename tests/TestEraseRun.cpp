@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <filesystem>
+#include <stdexcept>
 
 #include "erase/EraseRun.h"
 #include "filesystem/vyrLocalFileSystemItem.h"
@@ -12,6 +17,37 @@
 namespace {
 
 const std::string kNotice = "Some Errors occures. Click here for details.";
+
+// Builds below top a chain of depth folders with names of nameLength characters and a file at
+// the bottom; returns the file's full path. The chain is built relative to open folders, since
+// its full path may be beyond what the system takes in one piece.
+std::string MakeDeepTree(const std::string& top, int depth, size_t nameLength) {
+    int folder = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string path = top;
+    for (int level = 0; level < depth && folder >= 0; ++level) {
+        const std::string name(nameLength, static_cast<char>('a' + level % 26));
+        const int next = mkdirat(folder, name.c_str(), 0700) == 0
+                             ? openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        close(folder);
+        folder = next;
+        path += "/" + name;
+    }
+    const int file =
+        folder < 0 ? -1
+                   : openat(folder, "deep-file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool written = file >= 0 && write(file, "secret", 6) == 6;
+    if (file >= 0) {
+        close(file);
+    }
+    if (folder >= 0) {
+        close(folder);
+    }
+    if (!written) {
+        throw std::runtime_error("cannot build the deep tree below " + top);
+    }
+    return path + "/deep-file";
+}
 
 class RecordingView : public TEraseRunView {
 public:
@@ -175,6 +211,47 @@ TEST_F(EraseRunTest, AFolderThatStaysIsReportedAndTheOthersStillGo) {
               (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
                                         "09:07 - (" + a + "/b) Device or resource busy"}));
     EXPECT_EQ(view.statuses, (std::vector<std::string>{kNotice, kNotice}));
+}
+
+TEST_F(EraseRunTest, AFolderThatCannotBeListedIsReportedWithTheListingsReason) {
+    const std::string a = dir.MakeFolder("a");
+    const std::string locked = dir.MakeFolder("a/locked");
+    const std::string hidden = dir.WriteFile("a/locked/unseen", "x");
+    const std::string beside = dir.WriteFile("a/beside", "y");
+    files.listFolderErrors[locked] = EACCES;
+
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
+
+    EXPECT_FALSE(PathExists(beside));
+    EXPECT_EQ(ReadBytes(hidden), std::vector<uint8_t>{'x'});
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
+                                        "09:07 - (" + locked + ") Permission denied"}));
+}
+
+TEST_F(EraseRunTest, ATreeDeeperThanThePathLimitIsErasedAndLoggedWithFullPaths) {
+    const std::string top = dir.MakeFolder("deep");
+    const std::string deepFile = MakeDeepTree(top, 25, 200);
+    ASSERT_GT(deepFile.size(), static_cast<size_t>(PATH_MAX));
+
+    // A file that stays is named with its whole path, however long.
+    files.removeFileError = EPERM;
+    EXPECT_EQ(Erase({top}), TEraseOutcome::Failed);
+    EXPECT_EQ(log.Entries(),
+              std::vector<std::string>{"09:07 - (" + deepFile + ") Operation not permitted"});
+    EXPECT_EQ(files.passes.size(), 3u) << "the file was overwritten";
+
+    files.removeFileError = 0;
+    view.statuses.clear();
+    view.files.clear();
+    EXPECT_EQ(Erase({top}), TEraseOutcome::Done);
+    EXPECT_FALSE(log.HasEntries());
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(view.files, std::vector<std::string>{deepFile});
+    EXPECT_EQ(run.FolderList().size(), 26u);
+    ASSERT_EQ(files.removedFolders.size(), 26u);
+    EXPECT_EQ(files.removedFolders.back(), top);
+    EXPECT_FALSE(PathExists(top));
 }
 
 }  // namespace

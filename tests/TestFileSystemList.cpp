@@ -90,7 +90,8 @@ TEST(FileSystemList, IndexOutsideTheListRaisesTheListError) {
     int alive = 0;
     TFileSystemList list;
     for (int i = 0; i < 5; ++i) {
-        list.Add(new CountedItem(alive, "/" + std::to_string(i)));
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about "/" + a temporary string.
+        list.Add(new CountedItem(alive, std::string("/").append(std::to_string(i))));
     }
     EXPECT_EQ(list.Items(4).FullPath, "/4");
     try {

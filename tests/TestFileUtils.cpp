@@ -39,20 +39,29 @@ TEST(FileUtilsBackslash, AddsAndRemovesOneTrailingDelimiter) {
     }
 }
 
-TEST(FileUtilsFolderExists, OnlyRealFoldersCount) {
+TEST(FileUtilsFolderExists, FoldersCountAlsoThroughALink) {
     TempDir dir;
     const std::string folder = dir.MakeFolder("sub");
     const std::string file = dir.WriteFile("file", "x");
     std::filesystem::create_directory_symlink(folder, dir / "link");
+    std::filesystem::create_symlink(file, dir / "file-link");
+    std::filesystem::create_symlink(dir / "missing", dir / "dangling");
 
     struct Case {
         std::string path;
         bool expected;
     };
     const Case cases[] = {
-        {"/", true},           {folder, true},           {folder + "/", true},
-        {file, false},         {dir / "missing", false}, {"", false},
-        {dir / "link", false}, {dir / "link/", false},  // a link to a folder is not a folder
+        {"/", true},
+        {folder, true},
+        {folder + "/", true},
+        {file, false},
+        {dir / "missing", false},
+        {"", false},
+        {dir / "link", true},
+        {dir / "link/", true},
+        {dir / "file-link", false},
+        {dir / "dangling", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "settings/vyrIni.h"
 #include "support/TempDir.h"
@@ -277,20 +281,59 @@ TEST(IniWriteFailure, AReadOnlyFileIsRefusedAndKeptAsItWas) {
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"s.INI"});
 }
 
-TEST(IniWriteFailure, AFolderThatCannotBeWrittenIsAnError) {
-    TempDir dir;
-    const std::string folder = dir.MakeFolder("locked");
-    const std::string path = folder + "/s.INI";
-    std::ofstream(path) << "[Main]\nKey=old\n";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder + "/probe")) {
-        fs::remove(folder + "/probe");
-        GTEST_SKIP() << "folder permissions do not bind this user (root)";
+// Folder permissions do not bind root, so as root the work runs in a child process that has given
+// root up for the "nobody" account. Returns what work returned, or -1 when root could not be given
+// up.
+int AsOrdinaryUser(const std::function<int()>& work) {
+    if (geteuid() != 0) {
+        return work();
     }
-    TvyrIniFile ini(path);
-    EXPECT_THROW(ini.WriteString("Main", "Key", "new"), EIniWriteError);
-    EXPECT_THROW(TvyrIniFile(folder + "/new.INI").WriteBool("Main", "B", true), EIniWriteError);
-    EXPECT_EQ(ReadText(path), "[Main]\nKey=old\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+            _exit(255);
+        }
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST(IniWrite, AWritableFileInAFolderThatIsNotIsRewrittenInPlace) {
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms(0755));
+    const std::string folder = dir.MakeFolder("locked");
+    const std::string path =
+        dir.WriteFile("locked/s.INI", "[Main]\nKey=a longer old value\n; kept\n");
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder, fs::perms(0555));
+
+    enum Outcome { kAsExpected, kWriteFailed, kNewFileCreated };
+    const int outcome = AsOrdinaryUser([&] {
+        try {
+            TvyrIniFile(path).WriteString("Main", "Key", "new");
+        } catch (const EIniWriteError&) {
+            return kWriteFailed;
+        }
+        // A file that is not there yet needs the folder: that stays an error.
+        try {
+            TvyrIniFile(folder + "/new.INI").WriteBool("Main", "B", true);
+        } catch (const EIniWriteError& error) {
+            return std::string(error.what()) == "Unable to write to " + folder + "/new.INI"
+                       ? kAsExpected
+                       : kNewFileCreated;
+        }
+        return kNewFileCreated;
+    });
+
+    EXPECT_EQ(outcome, kAsExpected);
+    EXPECT_EQ(ReadText(path), "[Main]\nKey=new\n; kept\n");
+    EXPECT_EQ(ModeOf(path), fs::perms(0666));
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"s.INI"});
 }
 

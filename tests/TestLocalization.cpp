@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -244,6 +245,26 @@ TEST_F(LocalizationFiles, ListsTheLanguageFilesOfTheFolder) {
                                                               {LanguageName(russian), russian},
                                                               {"Lang.txt", 0}}));
     EXPECT_EQ(languageIndex, english);
+}
+
+TEST_F(LocalizationFiles, ReadsALanguageFolderThatIsASymbolicLink) {
+    WriteLanguage("lang.ENG", "[Strings]\n[TfrmEnglish]\n");
+    WriteLanguage("lang.RUS", "[Strings]\n[TfrmRussian]\n");
+    const std::string linked = dir / "linked-langs";
+    std::filesystem::create_directory_symlink("langs", linked);
+    options.FCurrentLanguage = "RUS";
+
+    const TLocalizator localizator(options, linked);
+    EXPECT_EQ(options.FCurrentLanguage, "RUS");
+    EXPECT_EQ(SectionNames(localizator.Forms), Names{"TfrmRussian"});
+    std::vector<std::pair<std::string, int>> list;
+    int languageIndex = -1;
+    localizator.FillLanguageList(list, languageIndex);
+    const int english = LanguageIndex(0x0809);
+    const int russian = LanguageIndex(0x0419);
+    EXPECT_EQ(list, (std::vector<std::pair<std::string, int>>{{LanguageName(english), english},
+                                                              {LanguageName(russian), russian}}));
+    EXPECT_EQ(languageIndex, russian);
 }
 
 TEST_F(LocalizationFiles, LeavesTheIndexAloneForALanguageTheSystemDoesNotKnow) {

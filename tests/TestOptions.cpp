@@ -92,7 +92,7 @@ TEST(OptionsLoad, AFirstRunUsesTheDefaults) {
     }
 }
 
-TEST(OptionsLoad, TakesTheStoredValuesAsTheyAre) {
+TEST(OptionsLoad, TakesTheStoredValuesAndNoMethodOutsideTheList) {
     struct Case {
         const char* main;  // the lines of section "Main"
         const char* language;
@@ -103,8 +103,11 @@ TEST(OptionsLoad, TakesTheStoredValuesAsTheyAre) {
         {"FMetod=0x3", "ENG", true, 3},
         {"FMetod=$3", "ENG", true, 3},
         {"FMetod=abc", "ENG", true, 0},
-        {"FMetod=7", "ENG", true, 7},  // out of range, still taken
-        {"FMetod=-1", "ENG", true, -1},
+        {"FMetod=4", "ENG", true, 4},
+        {"FMetod=5", "ENG", true, 0},  // names no method: the first one, as the options show
+        {"FMetod=7", "ENG", true, 0},
+        {"FMetod=131", "ENG", true, 0},
+        {"FMetod=-1", "ENG", true, 0},
         {"FLoadOnWindowsStart=2", "ENG", true, 0},
         {"FLoadOnWindowsStart=no", "ENG", true, 0},
         {"FLoadOnWindowsStart=0", "ENG", false, 0},
@@ -129,13 +132,13 @@ TEST(OptionsSave, WritesExactlyTheThreeKeysOfMain) {
         dir.WriteFile("tamblit.INI", "[Forms Placement]\nfrmMain=[1,2]\n\n[Main]\nFMetod=7\n");
     {
         TOptions options(path);
-        EXPECT_EQ(options.FMetod, 7);
+        EXPECT_EQ(options.FMetod, 0);
         options.FCurrentLanguage = "RUS";
         options.FLoadOnWindowsStart = false;
         options.SaveToIni();
         EXPECT_EQ(ReadText(path),
                   "[Forms Placement]\nfrmMain=[1,2]\n\n"
-                  "[Main]\nFMetod=7\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=0\n");
+                  "[Main]\nFMetod=0\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=0\n");
         options.FMetod = -5;
         options.FLoadOnWindowsStart = true;
     }  // the destructor saves again

@@ -98,8 +98,21 @@ TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
     EXPECT_FALSE(PathExists(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMethodsAndNone, WipeFileMethodTest,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 255));
+INSTANTIATE_TEST_SUITE_P(AllMethods, WipeFileMethodTest, ::testing::Values(0, 1, 2, 3, 4));
+
+TEST_F(WipeFileTest, AValueThatNamesNoMethodIsRefusedAndTheFileStays) {
+    const std::string path = dir.WriteFile("victim", Pattern(1000));
+    const std::string link = dir / "link";
+    std::filesystem::create_symlink(path, link);
+    for (const int method : {5, 7, 128, 255}) {
+        SCOPED_TRACE(method);
+        EXPECT_EQ(Failure(path, static_cast<TWipeMethod>(method)), "Invalid argument");
+        EXPECT_EQ(Failure(link, static_cast<TWipeMethod>(method)), "Invalid argument");
+    }
+    EXPECT_EQ(files.writeAttempts, 0);
+    EXPECT_EQ(ReadBytes(path), Pattern(1000));
+    EXPECT_TRUE(PathExists(link));
+}
 
 TEST_F(WipeFileTest, ChunkCountsFollowTheLength) {
     struct Case {

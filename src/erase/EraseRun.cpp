@@ -17,6 +17,7 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
     log_.Clear();
     folderList_.clear();
     mountPoints_.clear();
+    listErrors_.clear();
 
     bool aborted = false;
     try {
@@ -97,7 +98,11 @@ void TEraseRun::RemoveFolders(const std::string& errorNotice) {
     // tried: the user asked for all of them to go.
     for (auto path = folderList_.rbegin(); path != folderList_.rend(); ++path) {
         if (const int error = environment_.files.RemoveFolder(*path)) {
-            Fail(*path, platform::SystemErrorText(error), errorNotice);
+            const auto listError = listErrors_.find(*path);
+            Fail(*path,
+                 platform::SystemErrorText(listError != listErrors_.end() ? listError->second
+                                                                          : error),
+                 errorNotice);
         }
     }
 }
@@ -134,16 +139,21 @@ void TEraseRun::ExpandFolder(const TFileSystemItem& folder, TFileSystemList& tar
 
 void TEraseRun::ListFolder(const TFileSystemItem& folder, TFileSystemList& list) {
     const std::string prefix = AddBackslash(folder.FullPath);
-    // A folder that cannot be listed contributes nothing; its removal at the end reports it.
-    environment_.files.ListFolder(folder.FullPath, [&](const platform::EntryInfo& entry) {
-        CheckAbort();
-        if (entry.name == "." || entry.name == "..") {
-            return;
-        }
-        const std::string fullPath = prefix + entry.name;
-        if (entry.isMountPoint) {
-            mountPoints_.insert(fullPath);
-        }
-        list.Add(TLocalFileSystemItem::CreateFromSearch(entry, 0, fullPath));
-    });
+    // A folder that cannot be listed (or only in part) contributes what was listed; should its
+    // removal at the end fail, it is reported with the listing's reason.
+    const int error =
+        environment_.files.ListFolder(folder.FullPath, [&](const platform::EntryInfo& entry) {
+            CheckAbort();
+            if (entry.name == "." || entry.name == "..") {
+                return;
+            }
+            const std::string fullPath = prefix + entry.name;
+            if (entry.isMountPoint) {
+                mountPoints_.insert(fullPath);
+            }
+            list.Add(TLocalFileSystemItem::CreateFromSearch(entry, 0, fullPath));
+        });
+    if (error != 0) {
+        listErrors_[folder.FullPath] = error;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -67,4 +68,7 @@ private:
     std::vector<std::string> folderList_;
     // Folders found during the run where another file system is attached: never entered.
     std::unordered_set<std::string> mountPoints_;
+    // Folders whose listing failed, with the system's reason: what stays in them was never seen,
+    // so that reason, not the folder's failed removal, is what the user needs to hear.
+    std::unordered_map<std::string, int> listErrors_;
 };

@@ -1,6 +1,7 @@
 #include "erase/WipeFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <new>
 #include <vector>
@@ -140,6 +141,11 @@ bool WipeFile(const std::string& fileName, TWipeMethod method) {
 
 bool WipeFile(const std::string& fileName, TWipeMethod method,
               const TWipeEnvironment& environment) {
+    // Without a method there would be no pass, and deleting the file then would pass an
+    // unoverwritten file off as erased.
+    if (PassesOf(method).empty()) {
+        throw EWipeError(EINVAL);
+    }
     platform::FileSystem& files = environment.files;
     platform::EntryInfo entry;
     if (const int error = files.QueryEntry(fileName, entry)) {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-// The overwrite methods, numbered as the settings file stores them. A stored value from 5 to
-// 255 is kept as it is and selects no method: such a file is deleted without being overwritten.
+// The overwrite methods, numbered as the settings file stores them. Any other value selects no
+// method, and WipeFile refuses it.
 enum TWipeMethod : uint8_t {
     wmDoD = 0,
     wmVSITR = 1,

@@ -1,6 +1,7 @@
 #include "filesystem/vyrFileUtils.h"
 
 #include "filesystem/vyrStrings.h"
+#include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -84,7 +85,8 @@ std::string RemoveBackslash(const std::string& path) {
 
 bool FolderExists(const std::string& path) {
     platform::EntryInfo info;
-    return platform::LocalFileSystem().QueryEntry(WithoutTrailingDelimiters(path), info) == 0 &&
+    const std::string folder = platform::FollowLinks(WithoutTrailingDelimiters(path));
+    return platform::LocalFileSystem().QueryEntry(folder, info) == 0 &&
            (info.attributes & platform::faDirectory) != 0;
 }
 
@@ -119,8 +121,8 @@ bool ListFiles(const std::string& mask, uint32_t attributeFilter, std::vector<st
     }
 
     bool found = false;
-    const int error =
-        platform::LocalFileSystem().ListFolder(folder, [&](const platform::EntryInfo& entry) {
+    const int error = platform::LocalFileSystem().ListFolder(
+        platform::FollowLinks(folder), [&](const platform::EntryInfo& entry) {
             if (entry.name == "." || entry.name == ".." ||
                 (entry.attributes & kSpecialAttributes & ~attributeFilter) != 0 ||
                 !MatchesPattern(entry.name, pattern)) {

@@ -13,7 +13,10 @@ std::string AddBackslash(const std::string& path);
 // The path without its last character when that is a delimiter (one only).
 std::string RemoveBackslash(const std::string& path);
 
-// True when path names an existing folder itself, not a link to one.
+// These serve the program's own folders (the language files, the autostart folder), which users
+// are free to keep elsewhere and link in: a symbolic link to a folder counts as the folder.
+
+// True when path names an existing folder, directly or through symbolic links.
 bool FolderExists(const std::string& path);
 
 // Creates the folder with its missing parents, top down. True when it exists afterwards; folders

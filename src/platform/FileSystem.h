@@ -53,6 +53,7 @@ public:
 };
 
 // All operations return 0 on success or the system's error code. None follows a symbolic link.
+// A path may be longer than the system takes in one piece (PATH_MAX), as in a deep tree.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

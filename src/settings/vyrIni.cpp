@@ -389,7 +389,14 @@ std::string GetIniFileName() {
 }
 
 std::string PointToText(TPoint point) {
-    return "[" + std::to_string(point.x) + "," + std::to_string(point.y) + "]";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about a literal placed
+    // before a temporary string with "+".
+    std::string text = "[";
+    text += std::to_string(point.x);
+    text += ',';
+    text += std::to_string(point.y);
+    text += ']';
+    return text;
 }
 
 namespace {

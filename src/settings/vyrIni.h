@@ -16,8 +16,9 @@ public:
 // An INI file: "[Section]" lines, each followed by "Key=Value" lines. Section and key names match
 // without regard to ASCII case. Every read looks at the file as it is now (so two objects over
 // one file see each other's writes); a missing or unreadable file reads as empty. Every write
-// goes to the file at once and replaces it atomically; lines the write does not concern
-// (comments, blank lines, other keys and sections) stay as they were.
+// goes to the file at once and replaces it atomically, or rewrites it in place when only the
+// file, not its folder, may be written; lines the write does not concern (comments, blank lines,
+// other keys and sections) stay as they were.
 class TvyrIniFile {
 public:
     explicit TvyrIniFile(std::string fileName);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "erase/WipeMethods.h"
 #include "filesystem/vyrStrings.h"
 #include "localization/SystemLanguages.h"
 #include "platform/Locale.h"
@@ -38,7 +39,12 @@ void TOptions::LoadFromIni() {
         const std::string systemLanguage = GetSystemLanguage();
         FCurrentLanguage = ini.ReadString(kSection, kLanguageKey, systemLanguage);
         FLoadOnWindowsStart = ini.ReadBool(kSection, kLoadOnStartKey, true);
+        // A hand-edited number that names no method reads as the first one, so that the
+        // options show the method that runs.
         FMetod = ini.ReadInteger(kSection, kMethodKey, 0);
+        if (FMetod < 0 || FMetod >= static_cast<int32_t>(WipeMethods().size())) {
+            FMetod = 0;
+        }
     } catch (...) {
     }
 }

@@ -19,7 +19,7 @@ public:
 
     std::string FCurrentLanguage;      // three-letter abbreviation, e.g. "ENG"
     bool FLoadOnWindowsStart = false;  // start with the desktop session
-    int32_t FMetod = 0;                // overwrite method; only its low byte is used
+    int32_t FMetod = 0;                // overwrite method 0–4 (any other stored value: 0)
 
     // Both swallow every error: a failed read leaves the fields not yet read as they were, a
     // failed write leaves the keys not yet written as they were.

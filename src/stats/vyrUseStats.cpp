@@ -29,7 +29,9 @@ std::string RealText(double value) {
 double RealOf(std::string text) {
     if (const std::string separator = platform::DecimalSeparator(); separator != ".") {
         if (const auto at = text.find(separator); at != std::string::npos) {
-            text.replace(at, separator.size(), ".");
+            // One character, not the literal ".": GCC 12 at -O3 warns falsely (-Wrestrict)
+            // about replacing with a literal.
+            text.replace(at, separator.size(), 1, '.');
         }
     }
     double value = 0;

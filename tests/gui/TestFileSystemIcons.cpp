@@ -105,7 +105,9 @@ TEST(FileSystemIcons, FilesOfOneKindShareOneIcon) {
     for (int file = 0; file < 100; ++file) {
         for (size_t kind = 0; kind < std::size(kinds); ++kind) {
             const std::string path = dir.WriteFile(
-                "f" + std::to_string(file) + "-" + std::to_string(kind) + kinds[kind].suffix,
+                // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about "f" + a temporary.
+                std::string("f").append(std::to_string(file)) + "-" + std::to_string(kind) +
+                    kinds[kind].suffix,
                 kinds[kind].contents);
             indexes[kind].insert(IndexOf(icons, path));
         }

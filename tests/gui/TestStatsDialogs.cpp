@@ -300,7 +300,9 @@ TEST_F(StatsDialogs, GrowsWhereTextsNeedMoreRoom) {
         UseLanguage(c.language);
         std::vector<StoredCounter> counters;
         for (int i = 0; i < c.counters; ++i) {
-            counters.push_back({"C" + std::to_string(i), "Counted %d", i, 1, true});
+            // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about "C" + a temporary.
+            counters.push_back(
+                {std::string("C").append(std::to_string(i)), "Counted %d", i, 1, true});
         }
         dir.WriteFile("tamblit.INI", StatsSection(false, counters));
         TfrmUsageStatistics dialog(*localizator);

@@ -76,6 +76,9 @@ int FaultyFileSystem::QueryEntry(const std::string& path, platform::EntryInfo& i
 
 int FaultyFileSystem::ListFolder(const std::string& folder,
                                  const platform::EntryCallback& onEntry) {
+    if (const auto fault = listFolderErrors.find(folder); fault != listFolderErrors.end()) {
+        return fault->second;
+    }
     return Real().ListFolder(folder, [&](const platform::EntryInfo& entry) {
         platform::EntryInfo reported = entry;
         reported.isMountPoint = entry.isMountPoint || mountPoints.count(folder + "/" + entry.name);

@@ -28,6 +28,7 @@ public:
     int readError = 0;
     int removeFileError = 0;
     std::map<std::string, int> removeFolderErrors;  // by path
+    std::map<std::string, int> listFolderErrors;    // by path; nothing is listed then
     std::set<std::string> mountPoints;              // entries reported as mount points
 
     // What happened.

@@ -5,10 +5,40 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Removes name below the open folder with everything it holds, relative to open folders all the
+// way down, so that a tree deeper than the system's path limit goes too.
+void RemoveTreeAt(int folder, const char* name) {
+    if (unlinkat(folder, name, 0) == 0) {
+        return;
+    }
+    const int descriptor = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0) {
+        if (DIR* listing = fdopendir(descriptor)) {
+            while (const dirent* entry = readdir(listing)) {
+                const std::string entryName = entry->d_name;
+                if (entryName != "." && entryName != "..") {
+                    RemoveTreeAt(descriptor, entryName.c_str());
+                }
+            }
+            closedir(listing);
+        } else {
+            close(descriptor);
+        }
+    }
+    unlinkat(folder, name, AT_REMOVEDIR);
+}
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "tamblit-test-XXXXXX").string();
@@ -28,6 +58,9 @@ TempDir::~TempDir() {
         }
     }
     fs::remove_all(path_, ignored);
+    if (PathExists(path_)) {
+        RemoveTreeAt(AT_FDCWD, path_.c_str());
+    }
 }
 
 std::string TempDir::WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {

@@ -107,6 +107,40 @@ int WriteAll(int fd, const std::string& contents) {
     return 0;
 }
 
+// The folder does not let us add or replace an entry, which says nothing about the file itself.
+bool IsFolderRefusal(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// The fall-back for a file in a folder we may not write to (a program installed in a system
+// folder with its settings file made writable for its users): the file is rewritten where it is
+// and forced to the disk. A crash in the middle can leave a mixed file here, which is still
+// better than never keeping a change.
+int WriteInPlace(const std::string& target, const std::string& contents) {
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Get() < 0) {
+        return errno;
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+        return errno;
+    }
+    if (const int refusal = RefusalForType(status.st_mode); refusal != 0) {
+        return refusal;
+    }
+    int error = WriteAll(file.Get(), contents);
+    if (error == 0 && ::ftruncate(file.Get(), static_cast<off_t>(contents.size())) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(file.Get()) != 0) {
+        error = errno;
+    }
+    if (const int closeError = file.Close(); error == 0) {
+        error = closeError;
+    }
+    return error;
+}
+
 }  // namespace
 
 int ReadFileContents(const std::string& path, std::string& contents) {
@@ -172,6 +206,9 @@ int ReplaceFileContents(const std::string& path, const std::string& contents) {
     std::string temporary = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) {
+        if (exists && IsFolderRefusal(errno)) {
+            return WriteInPlace(target, contents);
+        }
         return errno;
     }
     int error = WriteAll(file.Get(), contents);
@@ -193,6 +230,12 @@ int ReplaceFileContents(const std::string& path, const std::string& contents) {
     }
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
+        // A folder with the sticky bit lets us create the temporary file but not replace
+        // another user's file, which may well be writable itself.
+        if (IsFolderRefusal(error)) {
+            ::unlink(temporary.c_str());
+            return WriteInPlace(target, contents);
+        }
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
@@ -205,6 +248,11 @@ int ReplaceFileContents(const std::string& path, const std::string& contents) {
         errno = 0;
     }
     return 0;
+}
+
+std::string FollowLinks(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
 std::string ExecutablePath() {

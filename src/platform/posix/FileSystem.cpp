@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 
 #include "platform/Clock.h"
 
@@ -128,6 +129,58 @@ private:
     DIR* folder_;
 };
 
+// Where a path leads, in a form the system takes however long the path is. The kernel refuses a
+// path of PATH_MAX bytes or more, while a tree may go deeper than that: a longer path is opened
+// folder by folder, in stretches the kernel accepts, and what is left is taken relative to the
+// last folder opened. Folders on the way are followed as the kernel follows them in a short path.
+class PathLocation {
+public:
+    PathLocation() = default;
+    ~PathLocation() { Release(); }
+    PathLocation(const PathLocation&) = delete;
+    PathLocation& operator=(const PathLocation&) = delete;
+
+    // 0, or the error of opening a folder on the way.
+    int Resolve(const std::string& path) {
+        std::string rest = path;
+        while (rest.size() > kLongestRest) {
+            // The last delimiter that leaves a stretch short enough; a single name longer than
+            // that is too long for any system call.
+            const auto cut = rest.rfind('/', kLongestRest);
+            if (cut == std::string::npos || cut == 0) {
+                return ENAMETOOLONG;
+            }
+            const int next =
+                openat(folder_, rest.substr(0, cut).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (next < 0) {
+                return errno;
+            }
+            Release();
+            folder_ = next;
+            const auto name = rest.find_first_not_of('/', cut);
+            rest.erase(0, name == std::string::npos ? rest.size() : name);
+        }
+        rest_ = std::move(rest);
+        return 0;
+    }
+
+    int Folder() const { return folder_; }
+    const char* Rest() const { return rest_.c_str(); }
+
+private:
+    // Room is left for the "/.." that looks at the parent of the entry.
+    static constexpr size_t kLongestRest = PATH_MAX - 1 - 3;
+
+    void Release() {
+        if (folder_ != AT_FDCWD) {
+            close(folder_);
+        }
+    }
+
+    int folder_ = AT_FDCWD;
+    std::string rest_;
+};
+
 class PosixOpenFile final : public OpenFile {
 public:
     explicit PosixOpenFile(int descriptor) : descriptor_(descriptor) {}
@@ -204,14 +257,22 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     int QueryEntry(const std::string& path, EntryInfo& info) override {
-        const std::string parent = path + "/..";
-        return Describe(AT_FDCWD, path.c_str(), parent.c_str(), NameOf(path), info);
+        PathLocation location;
+        if (const int error = location.Resolve(path)) {
+            return error;
+        }
+        const std::string parent = std::string(location.Rest()) + "/..";
+        return Describe(location.Folder(), location.Rest(), parent.c_str(), NameOf(path), info);
     }
 
     int ListFolder(const std::string& folder, const EntryCallback& onEntry) override {
+        PathLocation location;
+        if (const int error = location.Resolve(folder)) {
+            return error;
+        }
         // O_NOFOLLOW: a folder swapped for a link after it was listed is not entered.
-        const int descriptor =
-            open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int descriptor = openat(location.Folder(), location.Rest(),
+                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) {
             return errno;
         }
@@ -237,8 +298,12 @@ public:
     }
 
     int OpenForOverwrite(const std::string& path, std::unique_ptr<OpenFile>& file) override {
+        PathLocation location;
+        if (const int error = location.Resolve(path)) {
+            return error;
+        }
         struct stat status {};
-        if (lstat(path.c_str(), &status) != 0) {
+        if (fstatat(location.Folder(), location.Rest(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             return errno;
         }
         // A file without any write bit is read-only for everybody, root included.
@@ -247,8 +312,8 @@ public:
         }
         // O_NONBLOCK and O_NOCTTY: should the name have become a FIFO or a terminal since it was
         // looked at, opening it must neither hang nor take it over.
-        const int descriptor =
-            open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const int descriptor = openat(location.Folder(), location.Rest(),
+                                      O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) {
             return errno;
         }
@@ -269,19 +334,36 @@ public:
     }
 
     int ResetAttributes(const std::string& path) override {
-        return fchmodat(AT_FDCWD, path.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        return AtLocation(path, [](int folder, const char* rest) {
+            return fchmodat(folder, rest, 0600, AT_SYMLINK_NOFOLLOW);
+        });
     }
 
     int RemoveFile(const std::string& path) override {
-        return unlink(path.c_str()) == 0 ? 0 : errno;
+        return AtLocation(path,
+                          [](int folder, const char* rest) { return unlinkat(folder, rest, 0); });
     }
 
     int CreateFolder(const std::string& path) override {
-        return mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
+        return AtLocation(path,
+                          [](int folder, const char* rest) { return mkdirat(folder, rest, 0777); });
     }
 
     int RemoveFolder(const std::string& path) override {
-        return rmdir(path.c_str()) == 0 ? 0 : errno;
+        return AtLocation(path, [](int folder, const char* rest) {
+            return unlinkat(folder, rest, AT_REMOVEDIR);
+        });
+    }
+
+private:
+    // Runs one system call of the "...at" family on the path's location: 0 or its error.
+    template <typename Call>
+    static int AtLocation(const std::string& path, Call call) {
+        PathLocation location;
+        if (const int error = location.Resolve(path)) {
+            return error;
+        }
+        return call(location.Folder(), location.Rest()) == 0 ? 0 : errno;
     }
 };
 
