@@ -36,6 +36,7 @@
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
 #include "settings/untOptions.h"
+#include "settings/vyrIni.h"
 #include "settings/vyrOptions.h"
 #include "shell/DesktopLinks.h"
 #include "shell/Help.h"
@@ -151,6 +152,16 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     Options_ = std::make_unique<TOptions>(files.iniFileName);
     Localizator_ = std::make_unique<TLocalizator>(*Options_, files.languagesFolder);
     Localizator_->TemplateFolder = files.templateFolder;
+    // A language taken from the desktop's locale without a file of its own is English silently;
+    // one the user chose, stored in the settings, is worth a word.
+    if (!Localizator_->MissingLanguage.empty() &&
+        !Options_->CreateIniFile()->ReadString("Main", "FCurrentLanguage", "").empty()) {
+        const std::string missing = files.languagesFolder + platform::PathDelimiter + "lang." +
+                                    Localizator_->MissingLanguage;
+        ReportLanguageFault(*Localizator_, missing,
+                            "The language file " + missing +
+                                " is missing; the program shows its texts in English.");
+    }
     TranslateForm(*Localizator_, *this);
     SystemIcons_ = std::make_unique<TFileSystemIcons>();
     UsageStats_ = std::make_unique<TUsageStats>(files.iniFileName, [this](const std::string& text) {

@@ -111,6 +111,46 @@ protected:
     std::unique_ptr<TfrmMain> window;
 };
 
+// While it lives, answers every window that runs modally: notes its class, caption and text, and
+// closes it.
+class ModalWatcher {
+public:
+    struct Shown {
+        std::string className;
+        std::string caption;
+        std::string text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+
+    ModalWatcher() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return;
+            }
+            Shown shown{modal->metaObject()->className(), modal->windowTitle().toStdString(), {}};
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown.text = box->text().toStdString();
+                shown.icon = box->icon();
+            }
+            shownWindows.push_back(shown);
+            modal->close();
+        });
+        timer_.start();
+    }
+
+    std::vector<Shown> shownWindows;
+
+private:
+    QTimer timer_;
+};
+
+std::string ReadText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 std::string BigFile(const TempDir& dir, const std::string& name) {
     return dir.WriteFile(name, std::vector<uint8_t>(64 << 20, 0x5A));
 }
@@ -331,8 +371,7 @@ TEST_F(MainWindowTest, TheStatusBarKeepsItsTextUnderTheHintsOfTheControls) {
     // The same for an item of a menu.
     QMenuBar& menus = *main.menuBar();
     const QRect file = menus.actionGeometry(menus.actions().front());
-    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                      menus.mapTo(&main, file.center()));
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, menus.mapTo(&main, file.center()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -401,4 +440,79 @@ TEST_F(MainWindowTest, TheProgressPanelStaysCentredOverTheList) {
         EXPECT_EQ(panel.x(), (list.width() - panel.width()) / 2);
         EXPECT_EQ(panel.y(), (list.height() - panel.height()) / 2 + list.y());
     }
+}
+
+TEST_F(MainWindowTest, AFaultyLanguageLineIsToldOnceAndTheProgramRunsOn) {
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* error;
+        int startsBefore;  // the statistics come by themselves at the 30th start
+    };
+    const Case cases[] = {
+        {"TfrmMain", "lvMain.Columns.[9].Caption=Extra", "List index out of bounds (9)", 0},
+        {"TfrmUsageStatistics", "btnOk.Columns.[9].Caption=Extra", "Invalid class typecast", 29},
+    };
+    const std::string shipped = ReadText(std::string(TAMBLIT_SOURCE_DIR) + "/langs/lang.ENG");
+    ASSERT_FALSE(shipped.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        std::string faulty = shipped;
+        const size_t header = faulty.find(std::string("[") + c.section + "]");
+        ASSERT_NE(header, std::string::npos);
+        const size_t next = faulty.find('\n', header) + 1;
+        faulty.insert(next, std::string(c.line) + "\r\n");
+        dir.WriteFile("langs/lang.ENG", faulty);
+        const auto lineNumber = std::count(faulty.begin(), faulty.begin() + next, '\n') + 1;
+        const std::string told = "Error in the language file " + dir / "langs/lang.ENG" +
+                                 ", section [" + c.section + "], line " +
+                                 std::to_string(lineNumber) + ":\n" + c.line + "\n\n" + c.error;
+        std::remove((dir / "tamblit.INI").c_str());
+        if (c.startsBefore > 0) {
+            dir.WriteFile("tamblit.INI",
+                          "[Stats]\nCount=2\nFFeedbackDone=0\nCounterType0=0\nFValue0=" +
+                              std::to_string(c.startsBefore) + "\n");
+        }
+        // Each start tells the fault once, however often the form opens; the window opens.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            ModalWatcher watcher;
+            TfrmMain& main = Open();
+            EXPECT_EQ(List().headerItem()->text(0).toStdString(), "File name")
+                << "the rest of the file applies";
+            main.actShowStatsExecute();
+            main.actShowStatsExecute();
+            std::vector<std::string> boxes;
+            int statistics = 0;
+            for (const ModalWatcher::Shown& shown : watcher.shownWindows) {
+                if (shown.className == "QMessageBox") {
+                    EXPECT_EQ(shown.caption, "VYR labs Tamblit");
+                    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+                    boxes.push_back(shown.text);
+                } else {
+                    statistics += shown.className == "TfrmUsageStatistics" ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(boxes, std::vector<std::string>{told});
+            const bool shownByItself = start == 0 && c.startsBefore > 0;
+            EXPECT_EQ(statistics, 2 + (shownByItself ? 1 : 0));
+            window.reset();
+        }
+        EXPECT_EQ(ReadText(dir / "tamblit.INI").find("FFeedbackDone=1") != std::string::npos,
+                  c.startsBefore > 0);
+    }
+}
+
+TEST_F(MainWindowTest, AStoredLanguageWithoutItsFileFallsBackToEnglishWithAWord) {
+    dir.WriteFile("tamblit.INI", "[Main]\nFCurrentLanguage=RUS\n");
+    ModalWatcher watcher;
+    Open();
+    ASSERT_EQ(watcher.shownWindows.size(), 1u);
+    EXPECT_EQ(watcher.shownWindows[0].caption, "VYR labs Tamblit");
+    EXPECT_EQ(watcher.shownWindows[0].text, "The language file " + dir / "langs/lang.RUS" +
+                                                " is missing; the program shows its texts in "
+                                                "English.");
+    EXPECT_EQ(List().headerItem()->text(1).toStdString(), "Path");
+    window.reset();
+    EXPECT_NE(ReadText(dir / "tamblit.INI").find("FCurrentLanguage=ENG"), std::string::npos);
 }
