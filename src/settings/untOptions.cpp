@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localization/FormTranslation.h"
+#include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
@@ -91,6 +92,7 @@ void TfrmOptions::ApplySettings() {
     // none) there is nothing to switch to: the current language stays, and is saved as it is.
     if (const int selected = ui_->cbLang->currentIndex(); selected >= 0) {
         Localizator_.SetLanguage(ui_->cbLang->itemData(selected).toInt());
+        InstallQtTranslations(Options_.FCurrentLanguage);
     }
 
     Options_.SaveToIni();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
 #include "erase/AbortCheck.h"
+#include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "log/vyrLog.h"
 #include "settings/vyrOptions.h"
@@ -120,6 +122,7 @@ public:
         std::string caption;
         std::string text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        std::vector<std::string> buttons;  // the visible ones
     };
 
     ModalWatcher() {
@@ -129,10 +132,17 @@ public:
             if (modal == nullptr || !modal->isVisible()) {
                 return;
             }
-            Shown shown{modal->metaObject()->className(), modal->windowTitle().toStdString(), {}};
+            Shown shown;
+            shown.className = modal->metaObject()->className();
+            shown.caption = modal->windowTitle().toStdString();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 shown.text = box->text().toStdString();
                 shown.icon = box->icon();
+            }
+            for (const QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->isVisible()) {
+                    shown.buttons.push_back(button->text().toStdString());
+                }
             }
             shownWindows.push_back(shown);
             modal->close();
@@ -515,4 +525,40 @@ TEST_F(MainWindowTest, AStoredLanguageWithoutItsFileFallsBackToEnglishWithAWord)
     EXPECT_EQ(List().headerItem()->text(1).toStdString(), "Path");
     window.reset();
     EXPECT_NE(ReadText(dir / "tamblit.INI").find("FCurrentLanguage=ENG"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, TheFileDialogsAndQtsOwnTextsSpeakTheLanguage) {
+    struct Case {
+        const char* language;
+        std::string browseTitle;
+        std::vector<std::string> browseButtons;
+        std::string filesTitle;
+        std::string qtCancel;  // Qt's own text in its file dialog
+    };
+    const Case cases[] = {
+        {"ENG", "Browse for Folder", {"OK", "Cancel"}, "Add files", "Cancel"},
+        {"RUS", "Обзор папок", {"ОК", "Отмена"}, "Добавить файлы", "Отмена"},
+    };
+    ASSERT_TRUE(PathExists((QtTranslationsFolder() + "/qtbase_ru.qm").toStdString()))
+        << "Qt's Russian translation (qt6-translations-l10n) is missing";
+    fs::copy_file(std::string(TAMBLIT_SOURCE_DIR) + "/langs/lang.RUS", dir / "langs/lang.RUS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        dir.WriteFile("tamblit.INI", std::string("[Main]\nFCurrentLanguage=") + c.language + "\n");
+        TfrmMain& main = Open();
+        ModalWatcher watcher;
+        main.actAddFolderExecute();
+        main.actAddFilesExecute();
+        ASSERT_EQ(watcher.shownWindows.size(), 2u);
+        const ModalWatcher::Shown& browse = watcher.shownWindows[0];
+        EXPECT_EQ(browse.caption, c.browseTitle);
+        EXPECT_EQ(browse.buttons, c.browseButtons);
+        const ModalWatcher::Shown& files = watcher.shownWindows[1];
+        EXPECT_EQ(files.caption, c.filesTitle);
+        EXPECT_NE(std::find(files.buttons.begin(), files.buttons.end(), c.qtCancel),
+                  files.buttons.end())
+            << ::testing::PrintToString(files.buttons);
+        window.reset();
+    }
+    InstallQtTranslations("ENG");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "localization/QtTranslations.h"
 #include "localization/SystemLanguages.h"
 #include "localization/vyrLocalization.h"
 #include "platform/FileContents.h"
@@ -357,6 +360,39 @@ TEST_F(OptionsDialogTest, LanguageListComesFromTheFolderAndOkSwitchesTheLanguage
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Настройки");
     EXPECT_EQ(Find<TComboBox>("cbLang").currentText(), "Russian (Russia)");
+}
+
+TEST_F(OptionsDialogTest, OkSwitchesQtsOwnTextsToo) {
+    ASSERT_TRUE(PathExists((QtTranslationsFolder() + "/qtbase_ru.qm").toStdString()))
+        << "Qt's Russian translation (qt6-translations-l10n) is missing";
+    const auto qtCancel = [] {
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    struct Case {
+        const char* language;
+        QString cancel;
+    };
+    for (const Case& c :
+         {Case{"Russian (Russia)", "Отмена"}, Case{"English (United Kingdom)", "Cancel"}}) {
+        SCOPED_TRACE(c.language);
+        Open();
+        SelectLanguage(c.language);
+        PressOk();
+        EXPECT_EQ(qtCancel(), c.cancel);
+    }
+}
+
+TEST(QtTranslations, LanguagesMapToTheirLocales) {
+    struct Case {
+        const char* language;
+        QString locale;
+    };
+    for (const Case& c : {Case{"RUS", "ru_RU"}, Case{"rus", "ru_RU"}, Case{"ENG", "en_GB"},
+                          Case{"DEU", "de_DE"}, Case{"XYZ", "C"}}) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(LocaleOfLanguage(c.language).name(), c.locale);
+    }
 }
 
 TEST_F(OptionsDialogTest, WithNoLanguageSelectedOkKeepsTheCurrentOne) {
