@@ -44,6 +44,8 @@ public slots:
 
 private:
     void LoadControls();
+    // Widens the captions' controls, and the dialog with them, where their texts need it.
+    void FitToTexts();
     // The method buttons, in the order of the method numbers.
     std::array<TRadioButton*, 5> MethodButtons() const;
 

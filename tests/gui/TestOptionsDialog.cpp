@@ -163,7 +163,10 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
     TfrmOptions& form = Open();
     EXPECT_EQ(form.objectName(), "frmOptions");
     EXPECT_EQ(form.windowTitle(), "frmOptions");
-    EXPECT_EQ(form.size(), QSize(359, 281));
+    // The design is the smallest size: its own texts, made for a narrower font than this
+    // desktop's, widen it.
+    EXPECT_GE(form.width(), 359);
+    EXPECT_EQ(form.height(), 281);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
     struct Case {
@@ -196,12 +199,25 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
         SCOPED_TRACE(c.name);
         const QWidget& widget = Find<QWidget>(c.name);
         EXPECT_STREQ(widget.metaObject()->className(), c.className);
-        EXPECT_EQ(widget.geometry(), c.geometry);
+        if (widget.parentWidget()->objectName() == "Footer1") {
+            // The footer's buttons keep to its right edge.
+            EXPECT_EQ(QPoint(form.width() - widget.x(), widget.y()),
+                      QPoint(359 - c.geometry.x(), c.geometry.y()));
+        } else {
+            EXPECT_EQ(widget.pos(), c.geometry.topLeft());
+        }
+        EXPECT_EQ(widget.height(), c.geometry.height());
+        EXPECT_GE(widget.width(), c.geometry.width());
         const QByteArray property = qobject_cast<const TGroupBox*>(&widget) ? "title" : "text";
         if (!c.text.isEmpty()) {
             EXPECT_EQ(widget.property(property).toString(), c.text);
         }
     }
+    // Grown, the dialog keeps the design's right margins.
+    for (const char* name : {"Label1", "cbLang"}) {
+        EXPECT_EQ(form.width() - Find<QWidget>(name).geometry().right() - 1, 6) << name;
+    }
+    EXPECT_EQ(Find<QWidget>("Footer1").width(), form.width());
     // The label sizes itself to its text.
     EXPECT_EQ(Find<TLabel>("lblLang").pos(), QPoint(8, 220));
     EXPECT_EQ(Find<TLabel>("lblLang").text(), "Язык:");
