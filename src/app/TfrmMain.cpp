@@ -123,9 +123,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     RegisterImages();
     ui_->setupUi(this);
     setObjectName("frmMain");
-    // The design bounds, which a stored placement replaces.
-    move(163, 222);
-    resize(673, 375);
+    // The design bounds, the whole window's as the window manager frames it, which a stored
+    // placement replaces.
+    SetDesignPlacement(*this, QRect(163, 222, 673, 375));
     QHeaderView& header = *ui_->lvMain->header();
     header.setMinimumSectionSize(0);
     header.setStretchLastSection(false);

@@ -562,3 +562,31 @@ TEST_F(MainWindowTest, TheFileDialogsAndQtsOwnTextsSpeakTheLanguage) {
     }
     InstallQtTranslations("ENG");
 }
+
+TEST_F(MainWindowTest, FirstStartPlacesTheWholeWindowAtItsDesignBounds) {
+    // The design bounds are the frame's, as the window manager draws it; so is what is stored.
+    const QRect design(163, 222, 673, 375);
+    const char* const stored[] = {
+        nullptr,                 // no settings file
+        "0;[163,222];wide;375",  // a width that cannot be read
+        "0;[163,222];673;tall",  // a height that cannot be read
+        "0;[163,222];673;375",   // what a first start stores reads back the same
+    };
+    for (const char* placement : stored) {
+        SCOPED_TRACE(placement ? placement : "(nothing stored)");
+        std::remove((dir / "tamblit.INI").c_str());
+        if (placement != nullptr) {
+            dir.WriteFile("tamblit.INI",
+                          std::string("[Forms Placement]\nfrmMain=") + placement + "\n");
+        }
+        TfrmMain& main = Open();
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        EXPECT_EQ(main.frameGeometry(), design)
+            << "client " << main.geometry().width() << "x" << main.geometry().height();
+        window.reset();
+        EXPECT_NE(ReadText(dir / "tamblit.INI").find("\nfrmMain=0;[163,222];673;375"),
+                  std::string::npos)
+            << ReadText(dir / "tamblit.INI");
+    }
+}
