@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -447,6 +450,67 @@ TEST_F(OptionsDialogTest, HelpShowsTheOptionsTopicAndKeepsTheDialogOpen) {
     EXPECT_EQ(helpTopics, std::vector<std::string>{"Options.htm"});
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(PathExists(iniFile));
+}
+
+// Notes which windows input reaches.
+class InputRecorder : public QObject {
+public:
+    InputRecorder() { qApp->installEventFilter(this); }
+    ~InputRecorder() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::pair<QEvent::Type, std::string>> received;  // the event and the window
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+            received.emplace_back(type, widget->window()->objectName().toStdString());
+        }
+        return false;
+    }
+};
+
+TEST_F(OptionsDialogTest, TheHelpWindowTakesInputWhileTheOptionsAreOpen) {
+    ASSERT_TRUE(
+        PathExists(platform::ExecutablePath().substr(0, platform::ExecutablePath().rfind('/')) +
+                   "/Tamblit.chm/Options.htm"));
+    Start();
+    TfrmOptions form(*options, *localizator);
+    QPointer<QWidget> help;
+    std::vector<std::pair<QEvent::Type, std::string>> received;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &form);
+        // The Help button, clicked through the dialog's window.
+        const QWidget& button = *form.findChild<QWidget*>("FooterBtn3");
+        ASSERT_NE(&button, nullptr);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          button.mapTo(&form, button.rect().center()));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "frmHelp" && window->isVisible()) {
+                help = window;
+            }
+        }
+        ASSERT_FALSE(help.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        InputRecorder recorder;
+        QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, help->rect().center());
+        received = recorder.received;
+        form.reject();
+    });
+    form.exec();
+    const auto reached = [&received](QEvent::Type type) {
+        return std::count(received.begin(), received.end(),
+                          std::pair{type, std::string("frmHelp")});
+    };
+    EXPECT_GE(reached(QEvent::KeyPress), 1);
+    EXPECT_GE(reached(QEvent::MouseButtonPress), 1);
+    // The help outlives the dialog.
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    help->close();
 }
 
 TEST_F(OptionsDialogTest, CentredOnTheDesktopNotOverItsParent) {
