@@ -22,6 +22,7 @@
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
 #include "erase/AbortCheck.h"
+#include "gui/FindChild.h"
 #include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "log/vyrLog.h"
@@ -52,11 +53,7 @@ protected:
     // A missing control fails the test instead of crashing it.
     template <typename T>
     T& Find(const char* name) {
-        T* found = window->findChild<T*>(name);
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("no control named ") + name);
-        }
-        return *found;
+        return FindChild<T>(*window, name);
     }
     QTreeWidget& List() { return Find<QTreeWidget>("lvMain"); }
     std::string Status() { return Find<TStatusBar>("statMain").SimpleText().toStdString(); }
@@ -432,10 +429,10 @@ TEST_F(MainWindowTest, DateAndTimeFitTheirColumnsWithoutATimeZone) {
 }
 
 TEST_F(MainWindowTest, ClickingTheStatusBarWithAnEmptyLogShowsNothing) {
-    TfrmMain& main = Open();
-    main.show();
+    Open();
+    ShowActive();
     const auto before = QApplication::topLevelWidgets().size();
-    QTest::mouseClick(&Find<TStatusBar>("statMain"), Qt::LeftButton);
+    Click(Find<TStatusBar>("statMain"));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 

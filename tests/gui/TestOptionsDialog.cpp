@@ -23,6 +23,7 @@
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "gui/FindChild.h"
 #include "localization/QtTranslations.h"
 #include "localization/SystemLanguages.h"
 #include "localization/vyrLocalization.h"
@@ -42,8 +43,11 @@ std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A file of the source tree; a missing one fails the test.
 std::string Source(const std::string& name) {
-    return ReadText(std::string(TAMBLIT_SOURCE_DIR) + "/" + name);
+    const std::string path = std::string(TAMBLIT_SOURCE_DIR) + "/" + name;
+    EXPECT_TRUE(PathExists(path)) << path;
+    return ReadText(path);
 }
 
 // Sets an environment variable for one test and gives the process its own value back afterwards.
@@ -70,16 +74,14 @@ private:
     std::optional<std::string> saved_;
 };
 
-// The program's settings and language files in a folder of their own, with the dialog's sections
-// added to the language files, and an autostart folder of its own below it.
+// The program's settings and its shipped language files in a folder of their own, and an
+// autostart folder of its own below it.
 class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.MakeFolder("langs");
-        dir.WriteFile("langs/lang.ENG",
-                      Source("langs/lang.ENG") + Source("langs/sections/TfrmOptions.ENG"));
-        dir.WriteFile("langs/lang.RUS",
-                      Source("langs/lang.RUS") + Source("langs/sections/TfrmOptions.RUS"));
+        dir.WriteFile("langs/lang.ENG", Source("langs/lang.ENG"));
+        dir.WriteFile("langs/lang.RUS", Source("langs/lang.RUS"));
     }
 
     void TearDown() override {
@@ -109,9 +111,7 @@ protected:
 
     template <typename T>
     T& Find(const char* name) {
-        T* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return FindChild<T>(*dialog, name);
     }
 
     TRadioButton& Method(int number) { return Find<TRadioButton>(kMethodButtons[number]); }
@@ -482,8 +482,7 @@ TEST_F(OptionsDialogTest, TheHelpWindowTakesInputWhileTheOptionsAreOpen) {
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), &form);
         // The Help button, clicked through the dialog's window.
-        const QWidget& button = *form.findChild<QWidget*>("FooterBtn3");
-        ASSERT_NE(&button, nullptr);
+        const QWidget& button = FindChild<QWidget>(form, "FooterBtn3");
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           button.mapTo(&form, button.rect().center()));
         for (QWidget* window : QApplication::topLevelWidgets()) {
