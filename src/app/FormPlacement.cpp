@@ -65,6 +65,29 @@ public:
         form.installEventFilter(this);
     }
 
+    // The keeper still waiting on the form, if any.
+    static FrameSizeKeeper* Of(QWidget& form) {
+        for (QObject* child : form.children()) {
+            auto* keeper = dynamic_cast<FrameSizeKeeper*>(child);
+            if (keeper != nullptr && !keeper->done_) {
+                return keeper;
+            }
+        }
+        return nullptr;
+    }
+
+    // The form has been sized again before its frame became known: the lengths given replace
+    // the ones to keep, the others stay.
+    void Retarget(std::optional<int32_t> frameWidth, std::optional<int32_t> frameHeight) {
+        if (frameWidth) {
+            frameWidth_ = frameWidth;
+        }
+        if (frameHeight) {
+            frameHeight_ = frameHeight;
+        }
+        clientSize_ = form_.size();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &form_ && !done_) {
             const QEvent::Type type = event->type();
@@ -106,6 +129,17 @@ private:
     bool done_ = false;
 };
 
+// Makes the frame take these lengths once it is known; one keeper per form, so that a stored
+// length replaces the design's and a length that could not be read keeps it.
+void KeepFrameSize(QWidget& form, std::optional<int32_t> frameWidth,
+                   std::optional<int32_t> frameHeight) {
+    if (FrameSizeKeeper* keeper = FrameSizeKeeper::Of(form)) {
+        keeper->Retarget(frameWidth, frameHeight);
+        return;
+    }
+    new FrameSizeKeeper(form, frameWidth, frameHeight);  // owned by the form
+}
+
 void ApplyPlacement(QWidget& form, const std::string& value) {
     std::vector<std::string> fields;
     SplitString(value, ";", fields, true);
@@ -136,11 +170,21 @@ void ApplyPlacement(QWidget& form, const std::string& value) {
         form.resize(form.width(), ClientLength(*height, margins.height()));
     }
     if (margins.isNull()) {
-        new FrameSizeKeeper(form, width, height);  // owned by the form
+        KeepFrameSize(form, width, height);
     }
 }
 
 }  // namespace
+
+void SetDesignPlacement(QWidget& form, const QRect& frame) {
+    form.move(frame.topLeft());
+    const QSize margins = FrameMargins(form);
+    form.resize(ClientLength(frame.width(), margins.width()),
+                ClientLength(frame.height(), margins.height()));
+    if (margins.isNull()) {
+        KeepFrameSize(form, frame.width(), frame.height());
+    }
+}
 
 void SaveFormPlacement(const QWidget& form, TOptions& options) {
     // While maximized, these are the maximized bounds; they are stored but not read back.

@@ -17,6 +17,12 @@ class TOptions;
 void SaveFormPlacement(const QWidget& form, TOptions& options);
 void SaveColumnWidths(const QWidget& form, const TListView& listView, TOptions& options);
 
+// Gives a window that has not been shown yet its design bounds, which are the frame's as well:
+// the frame at the position, and the client area sized so that the frame gets the size once the
+// frame is known (as with a stored placement, below). LoadFormPlacement afterwards replaces what
+// it can read and leaves the rest of the design.
+void SetDesignPlacement(QWidget& form, const QRect& frame);
+
 // Both are meant for a window that has not been shown yet, and swallow every error: what cannot
 // be read leaves the design values.
 //

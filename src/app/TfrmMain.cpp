@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -26,16 +25,19 @@
 #include "controls/TBrowseFolder.h"
 #include "controls/TFileLabel.h"
 #include "controls/TMenu.h"
+#include "controls/TOpenDialog.h"
 #include "erase/AbortCheck.h"
 #include "filesystem/vyrFileSystemIcons.h"
 #include "filesystem/vyrLocalFileSystemItem.h"
 #include "localization/FormTranslation.h"
+#include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "log/LogDialog.h"
 #include "log/vyrLog.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
 #include "settings/untOptions.h"
+#include "settings/vyrIni.h"
 #include "settings/vyrOptions.h"
 #include "shell/DesktopLinks.h"
 #include "shell/Help.h"
@@ -121,9 +123,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     RegisterImages();
     ui_->setupUi(this);
     setObjectName("frmMain");
-    // The design bounds, which a stored placement replaces.
-    move(163, 222);
-    resize(673, 375);
+    // The design bounds, the whole window's as the window manager frames it, which a stored
+    // placement replaces.
+    SetDesignPlacement(*this, QRect(163, 222, 673, 375));
     QHeaderView& header = *ui_->lvMain->header();
     header.setMinimumSectionSize(0);
     header.setStretchLastSection(false);
@@ -151,6 +153,18 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     Options_ = std::make_unique<TOptions>(files.iniFileName);
     Localizator_ = std::make_unique<TLocalizator>(*Options_, files.languagesFolder);
     Localizator_->TemplateFolder = files.templateFolder;
+    // Qt's own dialogs and boxes speak the program's language too.
+    InstallQtTranslations(Options_->FCurrentLanguage);
+    // A language taken from the desktop's locale without a file of its own is English silently;
+    // one the user chose, stored in the settings, is worth a word.
+    if (!Localizator_->MissingLanguage.empty() &&
+        !Options_->CreateIniFile()->ReadString("Main", "FCurrentLanguage", "").empty()) {
+        const std::string missing = files.languagesFolder + platform::PathDelimiter + "lang." +
+                                    Localizator_->MissingLanguage;
+        ReportLanguageFault(*Localizator_, missing,
+                            "The language file " + missing +
+                                " is missing; the program shows its texts in English.");
+    }
     TranslateForm(*Localizator_, *this);
     SystemIcons_ = std::make_unique<TFileSystemIcons>();
     UsageStats_ = std::make_unique<TUsageStats>(files.iniFileName, [this](const std::string& text) {
@@ -267,6 +281,12 @@ void TfrmMain::CreateActions() {
     bfMain->SetRootDirectory(fdRootFolder);
     // The first browse opens on the user's own folder; each later one where the last one ended.
     bfMain->SetDirectory(QDir::homePath().toStdString());
+    bfMain->OnCreateDialog = [this](TBrowseFolder&, QDialog& dialog) {
+        TranslateForm(*Localizator_, dialog);
+    };
+    odAddFiles = new TOpenDialog(this);
+    odAddFiles->setObjectName("odAddFiles");
+    odAddFiles->SetTitle("Add files");
 }
 
 void TfrmMain::CreateMenuAndToolbar() {
@@ -345,13 +365,7 @@ void TfrmMain::actAddFilesExecute() {
     if (running_) {
         return;
     }
-    QFileDialog dialog(this);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    for (const QString& file : dialog.selectedFiles()) {
+    for (const QString& file : odAddFiles->Execute(this)) {
         AddPath(file.toStdString());
     }
 }

@@ -16,6 +16,7 @@ class TFileSystemIcons;
 class TLocalizator;
 class TLog;
 class TMenu;
+class TOpenDialog;
 class TOptions;
 class TUsageStats;
 class QToolBar;
@@ -111,6 +112,7 @@ private:
     TMenu* miHelp = nullptr;
     QToolBar* tlbMain = nullptr;
     TBrowseFolder* bfMain = nullptr;
+    TOpenDialog* odAddFiles = nullptr;
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "controls/TButton.h"
+#include "controls/TForm.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -193,10 +195,12 @@ QString ShortenPath(const QString& text, const QFontMetrics& metrics, int width)
 
 // The dialog of one Execute. It reports to its component as the shell dialog reports to its
 // callback: the selection changes, the status line, the move at the first showing.
-class TBrowseFolderDialog : public QDialog {
+class TBrowseFolderDialog : public TForm {
+    Q_OBJECT
+
 public:
     TBrowseFolderDialog(TBrowseFolder& browse, QWidget* parent)
-        : QDialog(parent),
+        : TForm(parent),
           browse_(browse),
           flags_(BrowseFlags(browse.Options())),
           root_(QString::fromStdString(RootDirectoryPath(browse.RootDirectory()))) {
@@ -245,10 +249,18 @@ public:
         edit_->setVisible((flags_ & BIF_EDITBOX) != 0);
         layout->addWidget(edit_);
 
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        ok_ = buttons->button(QDialogButtonBox::Ok);
+        // Buttons of our own rather than the box's standard ones, so that language files reach
+        // their captions.
+        auto* buttons = new QDialogButtonBox(this);
+        ok_ = new TButton(buttons);
         ok_->setObjectName("btnOK");
-        buttons->button(QDialogButtonBox::Cancel)->setObjectName("btnCancel");
+        ok_->SetCaption("OK");
+        ok_->setDefault(true);
+        buttons->addButton(ok_, QDialogButtonBox::AcceptRole);
+        auto* cancel = new TButton(buttons);
+        cancel->setObjectName("btnCancel");
+        cancel->SetCaption("Cancel");
+        buttons->addButton(cancel, QDialogButtonBox::RejectRole);
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, this, &TBrowseFolderDialog::OkClicked);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -397,7 +409,7 @@ private:
     QSortFilterProxyModel* proxy_ = nullptr;
     QTreeView* tree_ = nullptr;
     QLineEdit* edit_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    TButton* ok_ = nullptr;
     QString statusPath_;
     bool shortened_ = false;
 };
@@ -432,6 +444,9 @@ bool TBrowseFolder::Execute() {
     try {
         // The owner is looked for anew: the window that was active at construction may be gone.
         TBrowseFolderDialog dialog(*this, FindOwnerWindow(qobject_cast<QWidget*>(parent())));
+        if (OnCreateDialog) {
+            OnCreateDialog(*this, dialog);
+        }
         dialogWindow_ = &dialog;
         dialog.Initialize();
         if (dialog.exec() == QDialog::Accepted) {
@@ -448,3 +463,5 @@ bool TBrowseFolder::Execute() {
     dialogWindow_ = nullptr;
     return result;
 }
+
+#include "TBrowseFolder.moc"

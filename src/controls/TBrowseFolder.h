@@ -171,6 +171,9 @@ public:
     const std::string& StatusText() const { return statusText_; }
     void SetStatusText(const std::string& value) { statusText_ = value; }
 
+    // Called with each new dialog before it is set up for the browse: the place to translate it
+    // (its class is TBrowseFolderDialog; Caption, btnOK and btnCancel carry its texts).
+    std::function<void(TBrowseFolder& sender, QDialog& dialog)> OnCreateDialog;
     TJvBrowseAcceptChange OnAcceptChange;
     TNotifyEvent OnInitialized;
     TJvDirChange OnChange;

@@ -1,5 +1,7 @@
 #include "localization/FormTranslation.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
@@ -14,6 +16,7 @@
 #include "filesystem/vyrFileUtils.h"
 #include "filesystem/vyrStrings.h"
 #include "platform/FileContents.h"
+#include "shell/DesktopLinks.h"
 
 namespace {
 
@@ -145,6 +148,19 @@ void DumpFormTemplate(const QWidget& form, const std::string& folder) {
     }
 }
 
+void ReportLanguageFault(const TLocalizator& localizator, const std::string& fileName,
+                         const std::string& message) {
+    if (!localizator.FaultyFilesTold.insert(fileName).second) {
+        return;
+    }
+    if (localizator.OnFault) {
+        localizator.OnFault(message);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(ProductTitle),
+                          QString::fromStdString(message));
+}
+
 void TranslateForm(const TLocalizator& localizator, QWidget& form) {
     const TFormLocalization* section = localizator.FindForm(form.metaObject()->className());
     if (section == nullptr) {
@@ -154,8 +170,21 @@ void TranslateForm(const TLocalizator& localizator, QWidget& form) {
     for (const TFormLocalizationItem& item : section->Items) {
         QObject* target =
             item.ComponentName.empty() ? &form : FindComponent(form, item.ComponentName);
-        if (target != nullptr) {
+        if (target == nullptr) {
+            continue;
+        }
+        try {
             ApplyItem(item, *target);
+        } catch (const std::exception& error) {
+            // A translator's slip costs its own line only: the component keeps its design text,
+            // the other lines still apply, and the program goes on. It is told so that the
+            // translator can find the line.
+            const std::string fileName = localizator.LanguageFileName();
+            ReportLanguageFault(localizator, fileName,
+                                "Error in the language file " + fileName + ", section [" +
+                                    section->FormClassName + "], line " +
+                                    std::to_string(item.Line) + ":\n" + item.Source + "\n\n" +
+                                    error.what());
         }
     }
 }

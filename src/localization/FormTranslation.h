@@ -33,8 +33,15 @@ void SetStringProperty(QObject& component, const std::string& name, const std::s
 // fails; a file that cannot be written is simply not written.
 void DumpFormTemplate(const QWidget& form, const std::string& folder);
 
+// Tells the user about a fault of a language file, once per file in the localizator's life: through
+// its OnFault when set, else in the program's error box, captioned with the product title.
+void ReportLanguageFault(const TLocalizator& localizator, const std::string& fileName,
+                         const std::string& message);
+
 // Applies the section for the form's class; without one, writes the form's template to the
-// localizator's TemplateFolder instead. Items naming no component are skipped. Raises
-// EInvalidCast for a component of the wrong class and EListError for a column or panel that does
-// not exist, leaving the items before it applied and the rest not.
+// localizator's TemplateFolder instead. Items naming no component are skipped. An item that does
+// not fit its component (one of another class: EInvalidCast; a column or panel that does not
+// exist: EListError) leaves that component as it is and is reported with ReportLanguageFault,
+// naming the file, the section and the line; the items after it still apply. Never raises for a
+// line of the file.
 void TranslateForm(const TLocalizator& localizator, QWidget& form);

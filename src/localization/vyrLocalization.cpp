@@ -179,7 +179,10 @@ std::vector<TFormLocalization> ParseLanguageFile(const std::string& contents) {
         // The section line itself is parsed too; it has no "=" and so no effect.
         for (size_t i = sectionStarts[s]; i < sectionStarts[s + 1]; ++i) {
             if (!lines[i].empty()) {
-                form.Items.push_back(ParseLocalizationItem(lines[i]));
+                TFormLocalizationItem item = ParseLocalizationItem(lines[i]);
+                item.Line = static_cast<int32_t>(i + 1);
+                item.Source = lines[i];
+                form.Items.push_back(std::move(item));
             }
         }
         forms.push_back(std::move(form));
@@ -198,6 +201,9 @@ TLocalizator::TLocalizator(TOptions& options, std::string folder)
     }
     if (LanguageFileEntry().empty()) {
         // In memory only; the settings file receives it with the next save.
+        if (!SameText(options_.FCurrentLanguage, "ENG")) {
+            MissingLanguage = options_.FCurrentLanguage;
+        }
         options_.FCurrentLanguage = "ENG";
     }
     LoadLanguage();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,6 +29,8 @@ struct TFormLocalizationItem {
     std::string ComponentName;  // empty: the form itself
     std::string PropertyName;   // for lkProperty
     std::string Value;          // the text, with "#13#10" turned back into line breaks
+    int32_t Line = 0;           // where it stands in the file, from 1; 0 when not read from one
+    std::string Source;         // the line as the file has it, for telling the user what failed
 };
 
 // One item line: "Property=Text", "Component.Property=Text", "Component.Tabs.Rest=Text",
@@ -57,8 +61,8 @@ public:
 class TLocalizator {
 public:
     // Creates the folder when it is missing and falls back to "ENG" when the configured language
-    // has no file. Raises EFOpenError when no file can be read. TemplateFolder starts as the
-    // executable's folder.
+    // has no file, noting the language in MissingLanguage. Raises EFOpenError when no file can be
+    // read. TemplateFolder starts as the executable's folder.
     TLocalizator(TOptions& options, std::string folder);
 
     std::string LanguagesFolder;           // where the lang.* files are, as given
@@ -66,6 +70,15 @@ public:
     std::string AbortedByUser;             // status-bar text after the user aborted a run
     std::string ErrorOcurres;              // status-bar text after a file failed
     std::string TemplateFolder;            // where forms without a section get their template
+    // The configured language that had no file at construction, "ENG" having been taken instead;
+    // empty when it had one.
+    std::string MissingLanguage;
+    // Where faults of the language files go (a line that does not fit its form, a missing file);
+    // the caller tells the user. Unset, they are shown in the program's error box.
+    std::function<void(const std::string& message)> OnFault;
+    // The files whose faults have been told in this run: a faulty file is told once, not at
+    // every form that it translates.
+    mutable std::set<std::string> FaultyFilesTold;
 
     // Rereads the current file into Forms, then the messages. Raises EFOpenError, leaving Forms
     // empty, when the file cannot be read.

@@ -1,10 +1,15 @@
 #include "settings/untOptions.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "localization/FormTranslation.h"
+#include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
@@ -35,13 +40,48 @@ TfrmOptions::TfrmOptions(TOptions& options, TLocalizator& localizator, QWidget* 
     connect(ui_->FooterBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->FooterBtn3, &QPushButton::clicked, this, &TfrmOptions::FooterBtn3Click);
     TranslateForm(Localizator_, *this);
-    // The label sizes itself to its text, as the form's labels do, so a longer translation than
-    // the design-time "Язык:" is not cut off.
-    ui_->lblLang->adjustSize();
+    FitToTexts();
     LoadControls();
 }
 
 TfrmOptions::~TfrmOptions() = default;
+
+void TfrmOptions::FitToTexts() {
+    // The design is the smallest the dialog gets. A caption wider than its control there (a
+    // translation, or a desktop font wider than the one the design was made with) widens the
+    // control, and the dialog grows to hold it with the design's margins.
+    // The label sizes itself to its text, as the form's labels do.
+    ui_->lblLang->adjustSize();
+    QGroupBox& group = *ui_->Label1;
+    const int formMargin = width() - group.geometry().right() - 1;
+    int groupRight = 0;
+    for (TRadioButton* button : MethodButtons()) {
+        groupRight = std::max(groupRight, button->geometry().right() + 1);
+    }
+    const int groupMargin = group.width() - groupRight;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             ui_->chkLoadOnWindowsStartUp, ui_->chkDOD, ui_->chkVSITR, ui_->chkGOST, ui_->chkBruce,
+             ui_->chkPiterGutmann}) {
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+    }
+    int right = ui_->chkLoadOnWindowsStartUp->geometry().right() + 1;
+    for (TRadioButton* button : MethodButtons()) {
+        right = std::max(right, group.x() + button->geometry().right() + 1 + groupMargin);
+    }
+    // The language list starts after its label, however long the label's text is.
+    QComboBox& languages = *ui_->cbLang;
+    const int listLeft = std::max(languages.x(), ui_->lblLang->geometry().right() + 1 + 8);
+    right = std::max(right, listLeft + languages.width());
+    const int grownWidth = std::max(width(), right + formMargin);
+    languages.setGeometry(listLeft, languages.y(), grownWidth - formMargin - listLeft,
+                          languages.height());
+    if (grownWidth == width()) {
+        return;
+    }
+    setFixedSize(grownWidth, height());
+    group.resize(grownWidth - formMargin - group.x(), group.height());
+    ui_->Footer1->resize(grownWidth, ui_->Footer1->height());
+}
 
 void TfrmOptions::LoadControls() {
     ui_->chkLoadOnWindowsStartUp->setChecked(Options_.FLoadOnWindowsStart);
@@ -91,6 +131,7 @@ void TfrmOptions::ApplySettings() {
     // none) there is nothing to switch to: the current language stays, and is saved as it is.
     if (const int selected = ui_->cbLang->currentIndex(); selected >= 0) {
         Localizator_.SetLanguage(ui_->cbLang->itemData(selected).toInt());
+        InstallQtTranslations(Options_.FCurrentLanguage);
     }
 
     Options_.SaveToIni();

@@ -27,9 +27,10 @@ public:
     ~TfrmOptions() override;
 
     // Copies the controls into the settings, registers or unregisters the program with the
-    // desktop session, switches the language and saves the settings, in that order. Raises what
-    // switching the language raises (a vanished language file), after the method, the start-up
-    // flag and the registration have been applied and before the settings are saved.
+    // desktop session, switches the language (Qt's own texts as well) and saves the settings, in
+    // that order. Raises what switching the language raises (a vanished language file), after the
+    // method, the start-up flag and the registration have been applied and before the settings
+    // are saved.
     void ApplySettings();
 
     // What the Help button calls with the topic; the program's help window unless replaced.
@@ -43,6 +44,8 @@ public slots:
 
 private:
     void LoadControls();
+    // Widens the captions' controls, and the dialog with them, where their texts need it.
+    void FitToTexts();
     // The method buttons, in the order of the method numbers.
     std::array<TRadioButton*, 5> MethodButtons() const;
 

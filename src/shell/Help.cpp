@@ -1,6 +1,8 @@
 #include "shell/Help.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -33,12 +35,45 @@ public:
 
     void Show(const QString& file) {
         browser_->setSource(QUrl::fromLocalFile(file));
+        FollowModal(QApplication::activeModalWidget());
         show();
         raise();
         activateWindow();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The dialog goes: the help stays, on its own again.
+        if (watched == parent() && event->type() == QEvent::Hide) {
+            FollowModal(nullptr);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
+    // A modal dialog blocks input to every window but its own. Asked for from such a dialog (the
+    // options' Help button), the help becomes a window of that dialog, so that it can be read and
+    // scrolled while the dialog waits, and leaves it again when the dialog closes.
+    void FollowModal(QWidget* modal) {
+        if (modal == parentWidget() || modal == this) {
+            return;
+        }
+        if (parentWidget() != nullptr) {
+            parentWidget()->removeEventFilter(this);
+        }
+        const bool visible = isVisible();
+        const QRect bounds = geometry();
+        setParent(modal, Qt::Window);
+        if (modal != nullptr) {
+            modal->installEventFilter(this);
+        }
+        if (visible) {
+            // Taken out of its place by the change of parent: put back where the user had it.
+            setGeometry(bounds);
+            show();
+        }
+    }
+
     QTextBrowser* browser_;
 };
 

@@ -7,5 +7,7 @@
 inline constexpr const char* HelpFileName = "Tamblit.chm";
 
 // Shows the topic ("Introduction.htm", "Options.htm") in the help window, opening the window when
-// it is not open yet. Reports nothing: a missing topic shows an empty page.
+// it is not open yet. Reports nothing: a missing topic shows an empty page. Asked for while a
+// modal dialog runs, the window takes input at once all the same, and stays when the dialog
+// closes.
 void ShowHelpTopic(const std::string& topic);

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "controls/TBrowseFolder.h"
+#include "gui/FindChild.h"
 #include "support/TempDir.h"
 
 namespace {
 
 QTreeView& Tree(QDialog& dialog) {
-    return *dialog.findChild<QTreeView*>("tvFolders");
+    return FindChild<QTreeView>(dialog, "tvFolders");
 }
 
 QFileSystemModel& FileModel(QDialog& dialog) {
@@ -58,11 +59,11 @@ void Select(QDialog& dialog, const std::string& path) {
 }
 
 QPushButton& Button(QDialog& dialog, const char* name) {
-    return *dialog.findChild<QPushButton*>(name);
+    return FindChild<QPushButton>(dialog, name);
 }
 
 QLabel& Status(QDialog& dialog) {
-    return *dialog.findChild<QLabel*>("lblStatus");
+    return FindChild<QLabel>(dialog, "lblStatus");
 }
 
 // Runs Execute while drive works the open dialog from inside its event loop. drive must end

@@ -197,7 +197,7 @@ TEST_F(FormTranslation, AppliesOnlyTheFirstSectionForTheForm) {
     EXPECT_EQ(form.lblLang->Caption(), "Язык:");
 }
 
-TEST_F(FormTranslation, StopsAtTheFirstItemThatDoesNotFitItsTarget) {
+TEST_F(FormTranslation, SkipsALineThatDoesNotFitItsTargetAndTellsItOncePerFile) {
     struct Case {
         const char* bad;
         const char* message;
@@ -209,19 +209,25 @@ TEST_F(FormTranslation, StopsAtTheFirstItemThatDoesNotFitItsTarget) {
                           Case{"lvMain.Columns.[5].Caption=x", "List index out of bounds (5)"},
                           Case{"statMain.Panels.[5].Text=x", "List index out of bounds (5)"}}) {
         SCOPED_TRACE(c.bad);
-        TfrmSample fresh;
         const std::string contents = "[Strings]\r\n[TfrmSample]\r\nCaption=Before\r\n" +
                                      std::string(c.bad) + "\r\nlblLang.Caption=After\r\n";
-        try {
-            TranslateForm(Load(contents), fresh);
-            ADD_FAILURE() << "no error";
-        } catch (const EInvalidCast& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        } catch (const EListError& error) {
-            EXPECT_STREQ(error.what(), c.message);
+        const TLocalizator& loaded = Load(contents);
+        std::vector<std::string> told;
+        localizator->OnFault = [&told](const std::string& message) { told.push_back(message); };
+        // Opened twice, as a dialog is: the file is faulty once in a run.
+        for (int opening = 0; opening < 2; ++opening) {
+            TfrmSample fresh;
+            ASSERT_NO_THROW(TranslateForm(loaded, fresh));
+            EXPECT_EQ(fresh.Caption(), "Before");
+            EXPECT_EQ(fresh.lblLang->Caption(), "After") << "the lines after it still apply";
+            EXPECT_EQ(fresh.lvMain->ColumnCaption(0), "File name");
+            EXPECT_EQ(fresh.statMain->PanelText(0), "one");
+            EXPECT_EQ(fresh.cbLang->itemText(0), "English");
+            EXPECT_EQ(fresh.tcMain->tabText(0), "General");
         }
-        EXPECT_EQ(fresh.Caption(), "Before");
-        EXPECT_EQ(fresh.lblLang->Caption(), "Язык:");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], "Error in the language file " + dir / "langs/lang.ENG" +
+                               ", section [TfrmSample], line 4:\n" + c.bad + "\n\n" + c.message);
     }
 }
 

@@ -12,10 +12,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -274,43 +276,33 @@ TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
     EXPECT_FALSE(request(&main.window));
     EXPECT_FALSE(window.isVisible());
 
+    // Input as a user gives it: through the window.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.window));
+    QWindow* input = main.window.windowHandle();
+    const auto Inside = [&main](const QWidget* control) {
+        return control->mapTo(&main.window, control->rect().center());
+    };
     struct Case {
         const char* name;
         std::function<void()> send;
         bool hides;
     };
     for (const Case& c : std::vector<Case>{
-             {"key",
-              [&] {
-                  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-                  QApplication::sendEvent(main.erase, &key);
-              },
-              true},
-             {"modifier key",
-              [&] {
-                  QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-                  QApplication::sendEvent(main.erase, &key);
-              },
+             {"key", [&] { QTest::keyClick(input, Qt::Key_A); }, true},
+             {"modifier key", [&] { QTest::keyClick(input, Qt::Key_Shift, Qt::ShiftModifier); },
               false},
-             {"mouse button",
-              [&] {
-                  const QPointF inside(5, 5);
-                  QMouseEvent press(QEvent::MouseButtonPress, inside,
-                                    main.window.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                                    Qt::NoModifier);
-                  QApplication::sendEvent(&main.window, &press);
-              },
+             {"mouse button", [&] { QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(5, 5)); },
               true},
              {"leaving the control",
               [&] {
-                  QEvent leave(QEvent::Leave);
-                  QApplication::sendEvent(main.erase, &leave);
+                  QTest::mouseMove(input, Inside(main.erase));
+                  QTest::mouseMove(input, Inside(main.plain));
               },
               true},
              {"leaving another control",
               [&] {
-                  QEvent leave(QEvent::Leave);
-                  QApplication::sendEvent(main.options, &leave);
+                  QTest::mouseMove(input, Inside(main.options));
+                  QTest::mouseMove(input, Inside(main.plain));
               },
               false},
          }) {

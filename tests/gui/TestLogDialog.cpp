@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -84,8 +85,8 @@ TEST(LogDialog, EscAndOKCloseTheModalWindowAsAccepted) {
     const std::vector<std::pair<const char*, std::function<void(TfrmLog&)>>> closers = {
         {"Esc in the text",
          [](TfrmLog& dialog) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(dialog.memLog, &press);
+             dialog.memLog->setFocus();
+             QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
          }},
         {"OK", [](TfrmLog& dialog) { dialog.btnOK->click(); }},
     };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
@@ -21,6 +22,8 @@
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
 #include "erase/AbortCheck.h"
+#include "gui/FindChild.h"
+#include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "log/vyrLog.h"
 #include "settings/vyrOptions.h"
@@ -50,11 +53,7 @@ protected:
     // A missing control fails the test instead of crashing it.
     template <typename T>
     T& Find(const char* name) {
-        T* found = window->findChild<T*>(name);
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("no control named ") + name);
-        }
-        return *found;
+        return FindChild<T>(*window, name);
     }
     QTreeWidget& List() { return Find<QTreeWidget>("lvMain"); }
     std::string Status() { return Find<TStatusBar>("statMain").SimpleText().toStdString(); }
@@ -110,6 +109,54 @@ protected:
     std::string work;
     std::unique_ptr<TfrmMain> window;
 };
+
+// While it lives, answers every window that runs modally: notes its class, caption and text, and
+// closes it.
+class ModalWatcher {
+public:
+    struct Shown {
+        std::string className;
+        std::string caption;
+        std::string text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        std::vector<std::string> buttons;  // the visible ones
+    };
+
+    ModalWatcher() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return;
+            }
+            Shown shown;
+            shown.className = modal->metaObject()->className();
+            shown.caption = modal->windowTitle().toStdString();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown.text = box->text().toStdString();
+                shown.icon = box->icon();
+            }
+            for (const QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->isVisible()) {
+                    shown.buttons.push_back(button->text().toStdString());
+                }
+            }
+            shownWindows.push_back(shown);
+            modal->close();
+        });
+        timer_.start();
+    }
+
+    std::vector<Shown> shownWindows;
+
+private:
+    QTimer timer_;
+};
+
+std::string ReadText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string BigFile(const TempDir& dir, const std::string& name) {
     return dir.WriteFile(name, std::vector<uint8_t>(64 << 20, 0x5A));
@@ -382,10 +429,10 @@ TEST_F(MainWindowTest, DateAndTimeFitTheirColumnsWithoutATimeZone) {
 }
 
 TEST_F(MainWindowTest, ClickingTheStatusBarWithAnEmptyLogShowsNothing) {
-    TfrmMain& main = Open();
-    main.show();
+    Open();
+    ShowActive();
     const auto before = QApplication::topLevelWidgets().size();
-    QTest::mouseClick(&Find<TStatusBar>("statMain"), Qt::LeftButton);
+    Click(Find<TStatusBar>("statMain"));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
@@ -399,5 +446,144 @@ TEST_F(MainWindowTest, TheProgressPanelStaysCentredOverTheList) {
         const QWidget& panel = Find<TPanel>("pnlMain");
         EXPECT_EQ(panel.x(), (list.width() - panel.width()) / 2);
         EXPECT_EQ(panel.y(), (list.height() - panel.height()) / 2 + list.y());
+    }
+}
+
+TEST_F(MainWindowTest, AFaultyLanguageLineIsToldOnceAndTheProgramRunsOn) {
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* error;
+        int startsBefore;  // the statistics come by themselves at the 30th start
+    };
+    const Case cases[] = {
+        {"TfrmMain", "lvMain.Columns.[9].Caption=Extra", "List index out of bounds (9)", 0},
+        {"TfrmUsageStatistics", "btnOk.Columns.[9].Caption=Extra", "Invalid class typecast", 29},
+    };
+    const std::string shipped = ReadText(std::string(TAMBLIT_SOURCE_DIR) + "/langs/lang.ENG");
+    ASSERT_FALSE(shipped.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        std::string faulty = shipped;
+        const size_t header = faulty.find(std::string("[") + c.section + "]");
+        ASSERT_NE(header, std::string::npos);
+        const size_t next = faulty.find('\n', header) + 1;
+        faulty.insert(next, std::string(c.line) + "\r\n");
+        dir.WriteFile("langs/lang.ENG", faulty);
+        const auto lineNumber = std::count(faulty.begin(), faulty.begin() + next, '\n') + 1;
+        const std::string told = "Error in the language file " + dir / "langs/lang.ENG" +
+                                 ", section [" + c.section + "], line " +
+                                 std::to_string(lineNumber) + ":\n" + c.line + "\n\n" + c.error;
+        std::remove((dir / "tamblit.INI").c_str());
+        if (c.startsBefore > 0) {
+            dir.WriteFile("tamblit.INI",
+                          "[Stats]\nCount=2\nFFeedbackDone=0\nCounterType0=0\nFValue0=" +
+                              std::to_string(c.startsBefore) + "\n");
+        }
+        // Each start tells the fault once, however often the form opens; the window opens.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            ModalWatcher watcher;
+            TfrmMain& main = Open();
+            EXPECT_EQ(List().headerItem()->text(0).toStdString(), "File name")
+                << "the rest of the file applies";
+            main.actShowStatsExecute();
+            main.actShowStatsExecute();
+            std::vector<std::string> boxes;
+            int statistics = 0;
+            for (const ModalWatcher::Shown& shown : watcher.shownWindows) {
+                if (shown.className == "QMessageBox") {
+                    EXPECT_EQ(shown.caption, "VYR labs Tamblit");
+                    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+                    boxes.push_back(shown.text);
+                } else {
+                    statistics += shown.className == "TfrmUsageStatistics" ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(boxes, std::vector<std::string>{told});
+            const bool shownByItself = start == 0 && c.startsBefore > 0;
+            EXPECT_EQ(statistics, 2 + (shownByItself ? 1 : 0));
+            window.reset();
+        }
+        EXPECT_EQ(ReadText(dir / "tamblit.INI").find("FFeedbackDone=1") != std::string::npos,
+                  c.startsBefore > 0);
+    }
+}
+
+TEST_F(MainWindowTest, AStoredLanguageWithoutItsFileFallsBackToEnglishWithAWord) {
+    dir.WriteFile("tamblit.INI", "[Main]\nFCurrentLanguage=RUS\n");
+    ModalWatcher watcher;
+    Open();
+    ASSERT_EQ(watcher.shownWindows.size(), 1u);
+    EXPECT_EQ(watcher.shownWindows[0].caption, "VYR labs Tamblit");
+    EXPECT_EQ(watcher.shownWindows[0].text, "The language file " + dir / "langs/lang.RUS" +
+                                                " is missing; the program shows its texts in "
+                                                "English.");
+    EXPECT_EQ(List().headerItem()->text(1).toStdString(), "Path");
+    window.reset();
+    EXPECT_NE(ReadText(dir / "tamblit.INI").find("FCurrentLanguage=ENG"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, TheFileDialogsAndQtsOwnTextsSpeakTheLanguage) {
+    struct Case {
+        const char* language;
+        std::string browseTitle;
+        std::vector<std::string> browseButtons;
+        std::string filesTitle;
+        std::string qtCancel;  // Qt's own text in its file dialog
+    };
+    const Case cases[] = {
+        {"ENG", "Browse for Folder", {"OK", "Cancel"}, "Add files", "Cancel"},
+        {"RUS", "Обзор папок", {"ОК", "Отмена"}, "Добавить файлы", "Отмена"},
+    };
+    ASSERT_TRUE(PathExists((QtTranslationsFolder() + "/qtbase_ru.qm").toStdString()))
+        << "Qt's Russian translation (qt6-translations-l10n) is missing";
+    fs::copy_file(std::string(TAMBLIT_SOURCE_DIR) + "/langs/lang.RUS", dir / "langs/lang.RUS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        dir.WriteFile("tamblit.INI", std::string("[Main]\nFCurrentLanguage=") + c.language + "\n");
+        TfrmMain& main = Open();
+        ModalWatcher watcher;
+        main.actAddFolderExecute();
+        main.actAddFilesExecute();
+        ASSERT_EQ(watcher.shownWindows.size(), 2u);
+        const ModalWatcher::Shown& browse = watcher.shownWindows[0];
+        EXPECT_EQ(browse.caption, c.browseTitle);
+        EXPECT_EQ(browse.buttons, c.browseButtons);
+        const ModalWatcher::Shown& files = watcher.shownWindows[1];
+        EXPECT_EQ(files.caption, c.filesTitle);
+        EXPECT_NE(std::find(files.buttons.begin(), files.buttons.end(), c.qtCancel),
+                  files.buttons.end())
+            << ::testing::PrintToString(files.buttons);
+        window.reset();
+    }
+    InstallQtTranslations("ENG");
+}
+
+TEST_F(MainWindowTest, FirstStartPlacesTheWholeWindowAtItsDesignBounds) {
+    // The design bounds are the frame's, as the window manager draws it; so is what is stored.
+    const QRect design(163, 222, 673, 375);
+    const char* const stored[] = {
+        nullptr,                 // no settings file
+        "0;[163,222];wide;375",  // a width that cannot be read
+        "0;[163,222];673;tall",  // a height that cannot be read
+        "0;[163,222];673;375",   // what a first start stores reads back the same
+    };
+    for (const char* placement : stored) {
+        SCOPED_TRACE(placement ? placement : "(nothing stored)");
+        std::remove((dir / "tamblit.INI").c_str());
+        if (placement != nullptr) {
+            dir.WriteFile("tamblit.INI",
+                          std::string("[Forms Placement]\nfrmMain=") + placement + "\n");
+        }
+        TfrmMain& main = Open();
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        EXPECT_EQ(main.frameGeometry(), design)
+            << "client " << main.geometry().width() << "x" << main.geometry().height();
+        window.reset();
+        EXPECT_NE(ReadText(dir / "tamblit.INI").find("\nfrmMain=0;[163,222];673;375"),
+                  std::string::npos)
+            << ReadText(dir / "tamblit.INI");
     }
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -18,6 +23,8 @@
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "gui/FindChild.h"
+#include "localization/QtTranslations.h"
 #include "localization/SystemLanguages.h"
 #include "localization/vyrLocalization.h"
 #include "platform/FileContents.h"
@@ -36,8 +43,11 @@ std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A file of the source tree; a missing one fails the test.
 std::string Source(const std::string& name) {
-    return ReadText(std::string(TAMBLIT_SOURCE_DIR) + "/" + name);
+    const std::string path = std::string(TAMBLIT_SOURCE_DIR) + "/" + name;
+    EXPECT_TRUE(PathExists(path)) << path;
+    return ReadText(path);
 }
 
 // Sets an environment variable for one test and gives the process its own value back afterwards.
@@ -64,16 +74,14 @@ private:
     std::optional<std::string> saved_;
 };
 
-// The program's settings and language files in a folder of their own, with the dialog's sections
-// added to the language files, and an autostart folder of its own below it.
+// The program's settings and its shipped language files in a folder of their own, and an
+// autostart folder of its own below it.
 class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.MakeFolder("langs");
-        dir.WriteFile("langs/lang.ENG",
-                      Source("langs/lang.ENG") + Source("langs/sections/TfrmOptions.ENG"));
-        dir.WriteFile("langs/lang.RUS",
-                      Source("langs/lang.RUS") + Source("langs/sections/TfrmOptions.RUS"));
+        dir.WriteFile("langs/lang.ENG", Source("langs/lang.ENG"));
+        dir.WriteFile("langs/lang.RUS", Source("langs/lang.RUS"));
     }
 
     void TearDown() override {
@@ -103,9 +111,7 @@ protected:
 
     template <typename T>
     T& Find(const char* name) {
-        T* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return FindChild<T>(*dialog, name);
     }
 
     TRadioButton& Method(int number) { return Find<TRadioButton>(kMethodButtons[number]); }
@@ -160,7 +166,10 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
     TfrmOptions& form = Open();
     EXPECT_EQ(form.objectName(), "frmOptions");
     EXPECT_EQ(form.windowTitle(), "frmOptions");
-    EXPECT_EQ(form.size(), QSize(359, 281));
+    // The design is the smallest size: its own texts, made for a narrower font than this
+    // desktop's, widen it.
+    EXPECT_GE(form.width(), 359);
+    EXPECT_EQ(form.height(), 281);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
     struct Case {
@@ -193,12 +202,25 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
         SCOPED_TRACE(c.name);
         const QWidget& widget = Find<QWidget>(c.name);
         EXPECT_STREQ(widget.metaObject()->className(), c.className);
-        EXPECT_EQ(widget.geometry(), c.geometry);
+        if (widget.parentWidget()->objectName() == "Footer1") {
+            // The footer's buttons keep to its right edge.
+            EXPECT_EQ(QPoint(form.width() - widget.x(), widget.y()),
+                      QPoint(359 - c.geometry.x(), c.geometry.y()));
+        } else {
+            EXPECT_EQ(widget.pos(), c.geometry.topLeft());
+        }
+        EXPECT_EQ(widget.height(), c.geometry.height());
+        EXPECT_GE(widget.width(), c.geometry.width());
         const QByteArray property = qobject_cast<const TGroupBox*>(&widget) ? "title" : "text";
         if (!c.text.isEmpty()) {
             EXPECT_EQ(widget.property(property).toString(), c.text);
         }
     }
+    // Grown, the dialog keeps the design's right margins.
+    for (const char* name : {"Label1", "cbLang"}) {
+        EXPECT_EQ(form.width() - Find<QWidget>(name).geometry().right() - 1, 6) << name;
+    }
+    EXPECT_EQ(Find<QWidget>("Footer1").width(), form.width());
     // The label sizes itself to its text.
     EXPECT_EQ(Find<TLabel>("lblLang").pos(), QPoint(8, 220));
     EXPECT_EQ(Find<TLabel>("lblLang").text(), "Язык:");
@@ -359,6 +381,39 @@ TEST_F(OptionsDialogTest, LanguageListComesFromTheFolderAndOkSwitchesTheLanguage
     EXPECT_EQ(Find<TComboBox>("cbLang").currentText(), "Russian (Russia)");
 }
 
+TEST_F(OptionsDialogTest, OkSwitchesQtsOwnTextsToo) {
+    ASSERT_TRUE(PathExists((QtTranslationsFolder() + "/qtbase_ru.qm").toStdString()))
+        << "Qt's Russian translation (qt6-translations-l10n) is missing";
+    const auto qtCancel = [] {
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    struct Case {
+        const char* language;
+        QString cancel;
+    };
+    for (const Case& c :
+         {Case{"Russian (Russia)", "Отмена"}, Case{"English (United Kingdom)", "Cancel"}}) {
+        SCOPED_TRACE(c.language);
+        Open();
+        SelectLanguage(c.language);
+        PressOk();
+        EXPECT_EQ(qtCancel(), c.cancel);
+    }
+}
+
+TEST(QtTranslations, LanguagesMapToTheirLocales) {
+    struct Case {
+        const char* language;
+        QString locale;
+    };
+    for (const Case& c : {Case{"RUS", "ru_RU"}, Case{"rus", "ru_RU"}, Case{"ENG", "en_GB"},
+                          Case{"DEU", "de_DE"}, Case{"XYZ", "C"}}) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(LocaleOfLanguage(c.language).name(), c.locale);
+    }
+}
+
 TEST_F(OptionsDialogTest, WithNoLanguageSelectedOkKeepsTheCurrentOne) {
     // A language file whose name is no known language: usable, but not in the list's terms.
     dir.WriteFile("langs/lang.XYZ", "[Strings]\r\n");
@@ -395,6 +450,66 @@ TEST_F(OptionsDialogTest, HelpShowsTheOptionsTopicAndKeepsTheDialogOpen) {
     EXPECT_EQ(helpTopics, std::vector<std::string>{"Options.htm"});
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(PathExists(iniFile));
+}
+
+// Notes which windows input reaches.
+class InputRecorder : public QObject {
+public:
+    InputRecorder() { qApp->installEventFilter(this); }
+    ~InputRecorder() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::pair<QEvent::Type, std::string>> received;  // the event and the window
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+            received.emplace_back(type, widget->window()->objectName().toStdString());
+        }
+        return false;
+    }
+};
+
+TEST_F(OptionsDialogTest, TheHelpWindowTakesInputWhileTheOptionsAreOpen) {
+    ASSERT_TRUE(
+        PathExists(platform::ExecutablePath().substr(0, platform::ExecutablePath().rfind('/')) +
+                   "/Tamblit.chm/Options.htm"));
+    Start();
+    TfrmOptions form(*options, *localizator);
+    QPointer<QWidget> help;
+    std::vector<std::pair<QEvent::Type, std::string>> received;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &form);
+        // The Help button, clicked through the dialog's window.
+        const QWidget& button = FindChild<QWidget>(form, "FooterBtn3");
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          button.mapTo(&form, button.rect().center()));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "frmHelp" && window->isVisible()) {
+                help = window;
+            }
+        }
+        ASSERT_FALSE(help.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        InputRecorder recorder;
+        QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, help->rect().center());
+        received = recorder.received;
+        form.reject();
+    });
+    form.exec();
+    const auto reached = [&received](QEvent::Type type) {
+        return std::count(received.begin(), received.end(),
+                          std::pair{type, std::string("frmHelp")});
+    };
+    EXPECT_GE(reached(QEvent::KeyPress), 1);
+    EXPECT_GE(reached(QEvent::MouseButtonPress), 1);
+    // The help outlives the dialog.
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    help->close();
 }
 
 TEST_F(OptionsDialogTest, CentredOnTheDesktopNotOverItsParent) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/TFooterBtn.h"
+#include "gui/FindChild.h"
 #include "gui/UrlCatcher.h"
 #include "localization/FormTranslation.h"
 #include "localization/vyrLocalization.h"
@@ -554,8 +555,11 @@ TEST_F(StatsDialogs, LinksOfBothDialogsOpenTheWebSiteOrALetterAndLeaveTheDialogO
             dialog = std::make_unique<TfrmUsageStatistics>(*localizator);
         }
         dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         UrlCatcher catcher;
-        QTest::mouseClick(dialog->findChild<QWidget*>(c.label), Qt::LeftButton);
+        const QWidget& label = FindChild<QWidget>(*dialog, c.label);
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          label.mapTo(dialog.get(), label.rect().center()));
         EXPECT_TRUE(dialog->isVisible());
         ASSERT_EQ(catcher.opened.size(), c.target == None ? 0 : 1);
         if (c.target == WebSite) {
