@@ -284,9 +284,8 @@ void TfrmMain::CreateActions() {
     bfMain->OnCreateDialog = [this](TBrowseFolder&, QDialog& dialog) {
         TranslateForm(*Localizator_, dialog);
     };
-    odAddFiles = new TOpenDialog(this);
-    odAddFiles->setObjectName("odAddFiles");
-    odAddFiles->SetTitle("Add files");
+    dlgOpenMain = new TOpenDialog(this);
+    dlgOpenMain->setObjectName("dlgOpenMain");
 }
 
 void TfrmMain::CreateMenuAndToolbar() {
@@ -365,7 +364,7 @@ void TfrmMain::actAddFilesExecute() {
     if (running_) {
         return;
     }
-    for (const QString& file : odAddFiles->Execute(this)) {
+    for (const QString& file : dlgOpenMain->Execute(this)) {
         AddPath(file.toStdString());
     }
 }

@@ -112,7 +112,7 @@ private:
     TMenu* miHelp = nullptr;
     QToolBar* tlbMain = nullptr;
     TBrowseFolder* bfMain = nullptr;
-    TOpenDialog* odAddFiles = nullptr;
+    TOpenDialog* dlgOpenMain = nullptr;
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;

@@ -529,12 +529,12 @@ TEST_F(MainWindowTest, TheFileDialogsAndQtsOwnTextsSpeakTheLanguage) {
         const char* language;
         std::string browseTitle;
         std::vector<std::string> browseButtons;
-        std::string filesTitle;
-        std::string qtCancel;  // Qt's own text in its file dialog
+        std::string filesTitle;  // no title of its own: Qt's, in the language
+        std::string qtCancel;    // Qt's own text in its file dialog
     };
     const Case cases[] = {
-        {"ENG", "Browse for Folder", {"OK", "Cancel"}, "Add files", "Cancel"},
-        {"RUS", "Обзор папок", {"ОК", "Отмена"}, "Добавить файлы", "Отмена"},
+        {"ENG", "Browse for Folder", {"OK", "Cancel"}, "Open", "Cancel"},
+        {"RUS", "Обзор папок", {"ОК", "Отмена"}, "Открыть", "Отмена"},
     };
     ASSERT_TRUE(PathExists((QtTranslationsFolder() + "/qtbase_ru.qm").toStdString()))
         << "Qt's Russian translation (qt6-translations-l10n) is missing";
