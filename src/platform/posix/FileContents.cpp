@@ -57,6 +57,18 @@ int RefusalForType(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : EINVAL;
 }
 
+// Why a file just opened cannot serve as one of the program's own files: the open's error, or
+// a refusal for what is not a regular file; 0 when it can. status receives its status.
+int Usable(const Descriptor& file, struct stat& status) {
+    if (file.Get() < 0) {
+        return errno;
+    }
+    if (::fstat(file.Get(), &status) != 0) {
+        return errno;
+    }
+    return RefusalForType(status.st_mode);
+}
+
 // The file that a write to path has to replace. A symbolic link is written through, so the
 // link stays and the file it leads to gets the new contents; a link whose target does not exist
 // yet leads to the name where that target is to be created.
@@ -118,15 +130,9 @@ bool IsFolderRefusal(int error) {
 // better than never keeping a change.
 int WriteInPlace(const std::string& target, const std::string& contents) {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0) {
-        return errno;
-    }
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) {
-        return errno;
-    }
-    if (const int refusal = RefusalForType(status.st_mode); refusal != 0) {
-        return refusal;
+    if (const int error = Usable(file, status); error != 0) {
+        return error;
     }
     int error = WriteAll(file.Get(), contents);
     if (error == 0 && ::ftruncate(file.Get(), static_cast<off_t>(contents.size())) != 0) {
@@ -147,15 +153,9 @@ int ReadFileContents(const std::string& path, std::string& contents) {
     contents.clear();
     // Non-blocking, so that a pipe put where a file is expected cannot hang the open.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0) {
-        return errno;
-    }
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) {
-        return errno;
-    }
-    if (const int refusal = RefusalForType(status.st_mode); refusal != 0) {
-        return refusal;
+    if (const int error = Usable(file, status); error != 0) {
+        return error;
     }
     std::string result;
     result.reserve(static_cast<size_t>(status.st_size));
