@@ -39,6 +39,15 @@ TEST(FileUtilsBackslash, AddsAndRemovesOneTrailingDelimiter) {
     }
 }
 
+TEST(FileUtilsProgramFolder, IsTheFolderThisProgramLiesInWithItsDelimiter) {
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "tamblit_tests")) << folder;
+    // The language files the build puts beside the programs are found from it.
+    EXPECT_TRUE(FolderExists(folder + "langs")) << folder;
+}
+
 TEST(FileUtilsFolderExists, FoldersCountAlsoThroughALink) {
     TempDir dir;
     const std::string folder = dir.MakeFolder("sub");

@@ -28,13 +28,13 @@
 #include "controls/TOpenDialog.h"
 #include "erase/AbortCheck.h"
 #include "filesystem/vyrFileSystemIcons.h"
+#include "filesystem/vyrFileUtils.h"
 #include "filesystem/vyrLocalFileSystemItem.h"
 #include "localization/FormTranslation.h"
 #include "localization/QtTranslations.h"
 #include "localization/vyrLocalization.h"
 #include "log/LogDialog.h"
 #include "log/vyrLog.h"
-#include "platform/FileContents.h"
 #include "platform/Paths.h"
 #include "settings/untOptions.h"
 #include "settings/vyrIni.h"
@@ -47,11 +47,6 @@
 #include "ui_TfrmMain.h"
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of(platform::PathDelimiter);
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -109,7 +104,7 @@ bool IsUserInput(QEvent::Type type) {
 }  // namespace
 
 TMainWindowFiles TMainWindowFiles::BesideExecutable() {
-    const std::string folder = FolderOf(platform::ExecutablePath());
+    const std::string folder = ProgramFolder();
     return {GetIniFileName(), folder + "langs", folder};
 }
 

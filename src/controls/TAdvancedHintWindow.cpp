@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "filesystem/vyrFileUtils.h"
 #include "filesystem/vyrStrings.h"
-#include "platform/FileContents.h"
 #include "platform/Paths.h"
 
 std::uint8_t HintMode = HintModeToolbar;
@@ -77,9 +77,7 @@ void ApplicationHint(QWidget* hintControl) {
 }
 
 std::string HintPictureFolder() {
-    std::string executable = platform::ExecutablePath();
-    executable.erase(executable.find_last_of(platform::PathDelimiter) + 1);
-    return executable + "bmp";
+    return ProgramFolder() + "bmp";
 }
 
 QPixmap LoadHintPicture(const QString& path) {

@@ -83,6 +83,12 @@ std::string RemoveBackslash(const std::string& path) {
     return EndsWithDelimiter(path) ? path.substr(0, path.size() - 1) : path;
 }
 
+std::string ProgramFolder() {
+    const std::string executable = platform::ExecutablePath();
+    const auto delimiter = executable.find_last_of(PathDelimiter);
+    return delimiter == std::string::npos ? std::string() : executable.substr(0, delimiter + 1);
+}
+
 bool FolderExists(const std::string& path) {
     platform::EntryInfo info;
     const std::string folder = platform::FollowLinks(WithoutTrailingDelimiters(path));

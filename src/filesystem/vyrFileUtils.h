@@ -13,6 +13,11 @@ std::string AddBackslash(const std::string& path);
 // The path without its last character when that is a delimiter (one only).
 std::string RemoveBackslash(const std::string& path);
 
+// The folder of the running program, with a delimiter at its end; "" (the working folder) when
+// the system cannot tell where the program lies. Its own files lie there: the settings, the
+// language files, the help and the hint pictures.
+std::string ProgramFolder();
+
 // These serve the program's own folders (the language files, the autostart folder), which users
 // are free to keep elsewhere and link in: a symbolic link to a folder counts as the folder.
 

@@ -93,16 +93,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-std::string ExecutableFolder() {
-    const std::string path = platform::ExecutablePath();
-    for (size_t i = path.size(); i > 0; --i) {
-        if (platform::IsFolderDelimiter(path[i - 1])) {
-            return i == 1 ? path.substr(0, 1) : path.substr(0, i - 1);
-        }
-    }
-    return ".";
-}
-
 }  // namespace
 
 TFormLocalizationItem ParseLocalizationItem(const std::string& line) {
@@ -194,7 +184,7 @@ EFOpenError::EFOpenError(const std::string& fileName)
     : std::runtime_error("Cannot open file " + fileName) {}
 
 TLocalizator::TLocalizator(TOptions& options, std::string folder)
-    : LanguagesFolder(std::move(folder)), TemplateFolder(ExecutableFolder()), options_(options) {
+    : LanguagesFolder(std::move(folder)), TemplateFolder(ProgramFolder()), options_(options) {
     if (!FolderExists(LanguagesFolder)) {
         // A failure shows up as the missing language file right below.
         CreateFolderPath(LanguagesFolder);

@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/FileContents.h"
+#include "filesystem/vyrFileUtils.h"
 #include "shell/DesktopLinks.h"
 
 namespace {
@@ -82,7 +81,7 @@ QPointer<THelpWindow> helpWindow;
 }  // namespace
 
 void ShowHelpTopic(const std::string& topic) {
-    const QString folder = QFileInfo(QString::fromStdString(platform::ExecutablePath())).path();
+    const QString folder = QString::fromStdString(ProgramFolder());
     if (helpWindow.isNull()) {
         helpWindow = new THelpWindow();
     }
