@@ -47,3 +47,26 @@ TEST(CommandLine, ParsesMethodsPathsAndMistakes) {
         }
     }
 }
+
+TEST(CommandLine, ProgressShowsTheEndOfALongPathWithoutCuttingACharacter) {
+    const struct {
+        std::string path;
+        size_t length;
+        std::string shown;
+    } cases[] = {
+        {"/tmp/short", 60, "/tmp/short"},
+        {"/tmp/exactly", 12, "/tmp/exactly"},
+        {"/home/user/documents/report", 12, "...ts/report"},
+        // "é" is two bytes: a cut that would fall between them starts after the character.
+        {"/home/r\xC3\xA9sum\xC3\xA9.txt", 13, "...sum\xC3\xA9.txt"},
+        {"/d/\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82", 8, "...\xD1\x91\xD1\x82"},
+        // A three-byte character (the euro sign) at the cut.
+        {"/x/\xE2\x82\xAC\xE2\x82\xAC", 7, "...\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string shown = ShownPath(c.path, c.length);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_LE(shown.size(), c.length);
+    }
+}

@@ -96,3 +96,16 @@ std::string UsageText(const std::string& programName) {
         "was interrupted (each failure is printed), 2 for a usage error.\n";
     return text;
 }
+
+std::string ShownPath(const std::string& path, size_t length) {
+    const std::string ellipsis = "...";
+    if (path.size() <= length || length < ellipsis.size()) {
+        return path;
+    }
+    size_t start = path.size() - (length - ellipsis.size());
+    // A UTF-8 character's continuation bytes are 10xxxxxx: start at the next character's lead.
+    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80) {
+        ++start;
+    }
+    return ellipsis + path.substr(start);
+}

@@ -18,3 +18,7 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string UsageText(const std::string& programName);
+
+// The path as the progress line shows it: whole when it has at most length bytes, else "..." and
+// its end, at most length bytes in all and never cut inside a UTF-8 character.
+std::string ShownPath(const std::string& path, size_t length);

@@ -43,11 +43,8 @@ private:
         }
         // Keep the line short so that it never wraps and \r can always rewrite it.
         constexpr size_t kShownPathLength = 60;
-        std::string shown = path_;
-        if (shown.size() > kShownPathLength) {
-            shown = "..." + shown.substr(shown.size() - kShownPathLength + 3);
-        }
-        std::string line = "\r\033[K" + std::to_string(percent_) + "% " + shown;
+        std::string line =
+            "\r\033[K" + std::to_string(percent_) + "% " + ShownPath(path_, kShownPathLength);
         std::cerr << line << std::flush;
         drawn_ = true;
     }
