@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "erase/RandomGenerator.h"
+#include "erase/TRandomChunkSource.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/TfrmMain.h"
-#include "log/vyrLog.h"
+#include "log/TLog.h"
 
 namespace {
 

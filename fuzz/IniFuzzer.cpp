@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/vyrIni.h"
+#include "settings/TvyrIniFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "localization/vyrLocalization.h"
+#include "localization/TLocalizator.h"
 
 namespace {
 

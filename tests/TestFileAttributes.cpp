@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "filesystem/vyrDateTime.h"
-#include "filesystem/vyrFileAttributes.h"
+#include "filesystem/DateTime.h"
+#include "filesystem/FileAttributes.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "filesystem/vyrFileSize.h"
+#include "filesystem/FileSize.h"
 
 namespace {
 

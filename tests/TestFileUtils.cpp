@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filesystem/vyrFileUtils.h"
+#include "filesystem/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "filesystem/vyrStrings.h"
+#include "filesystem/Strings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "localization/SystemLanguages.h"
-#include "settings/vyrOptions.h"
+#include "settings/TOptions.h"
 
 namespace {
 

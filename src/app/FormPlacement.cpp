@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "controls/TListView.h"
-#include "filesystem/vyrStrings.h"
-#include "settings/vyrIni.h"
-#include "settings/vyrOptions.h"
+#include "filesystem/Strings.h"
+#include "settings/TOptions.h"
+#include "settings/TvyrIniFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/TMainForm.h"
-#include "filesystem/vyrFileSystemList.h"
+#include "filesystem/TFileSystemList.h"
 
 class TAction;
 class TAdvancedHints;

@@ -7,8 +7,8 @@
 
 #include "cli/CommandLine.h"
 #include "erase/AbortCheck.h"
-#include "erase/EraseRun.h"
-#include "filesystem/vyrLocalFileSystemItem.h"
+#include "erase/TEraseRun.h"
+#include "filesystem/TLocalFileSystemItem.h"
 #include "platform/Console.h"
 
 namespace {

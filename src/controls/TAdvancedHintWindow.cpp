@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "filesystem/vyrFileUtils.h"
-#include "filesystem/vyrStrings.h"
+#include "filesystem/FileUtils.h"
+#include "filesystem/Strings.h"
 #include "platform/Paths.h"
 
 std::uint8_t HintMode = HintModeToolbar;

@@ -1,6 +1,6 @@
 #include "controls/TListView.h"
 
-#include "filesystem/ListError.h"
+#include "filesystem/EListError.h"
 
 TListView::TListView(QWidget* parent) : QTreeWidget(parent) {
     // Rows never have children, so the space for the expand arrows would only push the first

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "filesystem/ListError.h"
+#include "filesystem/EListError.h"
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent), simpleLabel_(new QLabel(this)) {
     // Ordinary widgets rather than showMessage(): status tips use the message and would wipe the

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "erase/AbortCheck.h"
-#include "erase/RandomGenerator.h"
 #include "erase/SecureZero.h"
+#include "erase/TRandomChunkSource.h"
 #include "platform/Clock.h"
 #include "platform/SystemError.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "filesystem/vyrStrings.h"
+#include "filesystem/Strings.h"
 
 namespace {
 

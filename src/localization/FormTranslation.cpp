@@ -13,8 +13,8 @@
 #include "controls/TListView.h"
 #include "controls/TStatusBar.h"
 #include "controls/TTabControl.h"
-#include "filesystem/vyrFileUtils.h"
-#include "filesystem/vyrStrings.h"
+#include "filesystem/FileUtils.h"
+#include "filesystem/Strings.h"
 #include "platform/FileContents.h"
 #include "shell/DesktopLinks.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "localization/vyrLocalization.h"
+#include "localization/TLocalizator.h"
 
 class QObject;
 class QWidget;

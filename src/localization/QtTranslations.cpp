@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "filesystem/vyrStrings.h"
+#include "filesystem/Strings.h"
 #include "localization/SystemLanguages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "filesystem/vyrFileUtils.h"
+#include "filesystem/FileUtils.h"
 #include "platform/Autostart.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"

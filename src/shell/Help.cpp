@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "filesystem/vyrFileUtils.h"
+#include "filesystem/FileUtils.h"
 #include "shell/DesktopLinks.h"
 
 namespace {

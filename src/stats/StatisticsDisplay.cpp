@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
-#include "stats/untStats.h"
-#include "stats/vyrUseStats.h"
+#include "stats/TUsageStats.h"
+#include "stats/TfrmUsageStatistics.h"
 
 std::string StatisticsText(const TUsageStats& stats) {
     std::string text;

@@ -11,8 +11,8 @@
 #include "app/FormPlacement.h"
 #include "controls/TListView.h"
 #include "controls/TMainForm.h"
-#include "settings/vyrIni.h"
-#include "settings/vyrOptions.h"
+#include "settings/TOptions.h"
+#include "settings/TvyrIniFile.h"
 #include "support/TempDir.h"
 
 // Failures show rectangles as figures; found by argument-dependent lookup.

@@ -17,10 +17,10 @@
 #include "controls/TRadioButton.h"
 #include "controls/TStatusBar.h"
 #include "controls/TTabControl.h"
-#include "filesystem/ListError.h"
+#include "filesystem/EListError.h"
 #include "localization/FormTranslation.h"
-#include "localization/vyrLocalization.h"
-#include "settings/vyrOptions.h"
+#include "localization/TLocalizator.h"
+#include "settings/TOptions.h"
 #include "support/TempDir.h"
 
 // A form with one component of each kind that language files address; chkDOD sits inside a group

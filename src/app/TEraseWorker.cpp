@@ -1,0 +1,102 @@
+#include "app/TEraseWorker.h"
+
+#include <QThread>
+
+#include "log/TLog.h"
+
+TEraseWorker::TEraseWorker(QObject* parent) : QObject(parent) {}
+
+TEraseWorker::~TEraseWorker() {
+    if (thread_ != nullptr) {
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
+                         const std::string& errorNotice) {
+    error_.clear();
+    latestPath_.clear();
+    latestPercent_ = -1;
+    thread_ = QThread::create([this, &eraseList, &log, method, errorNotice] {
+        try {
+            TEraseRun run(log, *this);
+            run.Execute(eraseList, method, errorNotice);
+        } catch (const std::exception& error) {
+            error_ = error.what();
+        } catch (...) {
+            error_ = "Unexpected failure of the erase run";
+        }
+    });
+    // Queued behind every report the run made, so the window sees them all before the end.
+    connect(thread_, &QThread::finished, this, &TEraseWorker::ThreadEnded, Qt::QueuedConnection);
+    thread_->start();
+}
+
+void TEraseWorker::ThreadEnded() {
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    DeliverLatest();
+    emit RunFinished(QString::fromStdString(error_));
+}
+
+void TEraseWorker::ReportStatus(const std::string& text) {
+    SetStatusText(text);
+}
+
+void TEraseWorker::FileStarted(const std::string& fullPath) {
+    {
+        const std::lock_guard lock(latestLock_);
+        latestPath_ = fullPath;
+    }
+    PostLatest();
+}
+
+void TEraseWorker::ProgressChanged(int percent) {
+    {
+        const std::lock_guard lock(latestLock_);
+        latestPercent_ = percent;
+    }
+    PostLatest();
+}
+
+void TEraseWorker::PostLatest() {
+    // One delivery waits in the window's queue at most; it takes whatever is newest then.
+    if (!latestPosted_.exchange(true)) {
+        QMetaObject::invokeMethod(this, &TEraseWorker::DeliverLatest, Qt::QueuedConnection);
+    }
+}
+
+void TEraseWorker::DeliverLatest() {
+    latestPosted_ = false;
+    std::string path;
+    int percent = -1;
+    {
+        const std::lock_guard lock(latestLock_);
+        path.swap(latestPath_);
+        std::swap(percent, latestPercent_);
+    }
+    if (!path.empty()) {
+        emit PathChanged(QString::fromStdString(path));
+    }
+    if (percent >= 0) {
+        emit PercentChanged(percent);
+    }
+}
+
+void TEraseWorker::FileErased() {
+    QMetaObject::invokeMethod(
+        this, [this] { emit FileCounted(); }, Qt::QueuedConnection);
+}
+
+void TEraseWorker::SetStatusText(const std::string& text) {
+    // The path and share reported before this status come first, as the run made them.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QString::fromStdString(text)] {
+            DeliverLatest();
+            emit StatusChanged(text);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "erase/TEraseRun.h"
+
+class QThread;
+class TFileSystemList;
+class TLog;
+
+// Runs one erase at a time on a thread of its own, so that the window keeps painting and
+// answering keys while a file is overwritten and flushed. What the run reports reaches the
+// window as queued signals; the path and the share done are handed over as their latest values
+// only, so that thousands of small files do not flood the window with events.
+class TEraseWorker : public QObject, private TEraseRunView {
+    Q_OBJECT
+
+public:
+    explicit TEraseWorker(QObject* parent = nullptr);
+    ~TEraseWorker() override;  // waits for a run still going
+
+    // Erases what eraseList holds; the list belongs to the run until RunFinished. The log and the
+    // list must not be touched by anyone else until then.
+    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
+               const std::string& errorNotice);
+    bool Running() const { return thread_ != nullptr; }
+
+    // Called from the run's thread: tells the window something, in order with the rest.
+    void ReportStatus(const std::string& text);
+
+signals:
+    void PathChanged(const QString& fullPath);
+    void PercentChanged(int percent);
+    void StatusChanged(const QString& text);
+    void FileCounted();
+    // The run is over: the list is empty and every report has arrived. error holds the message
+    // of an unexpected failure (not one file's), empty otherwise.
+    void RunFinished(const QString& error);
+
+private:
+    void FileStarted(const std::string& fullPath) override;
+    void FileErased() override;
+    void ProgressChanged(int percent) override;
+    void SetStatusText(const std::string& text) override;
+    void PostLatest();
+    void DeliverLatest();
+    void ThreadEnded();
+
+    QThread* thread_ = nullptr;
+    std::string error_;
+
+    std::mutex latestLock_;
+    std::string latestPath_;
+    int latestPercent_ = -1;
+    std::atomic<bool> latestPosted_{false};
+};

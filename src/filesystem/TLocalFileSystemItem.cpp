@@ -1,0 +1,69 @@
+#include "filesystem/TLocalFileSystemItem.h"
+
+#include "filesystem/DateTime.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// The part of a path after its last delimiter.
+std::string LastPart(const std::string& path) {
+    for (std::string::size_type i = path.size(); i > 0; --i) {
+        if (platform::IsFolderDelimiter(path[i - 1])) {
+            return path.substr(i);
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+void TLocalFileSystemItem::Fill(const platform::EntryInfo& entry, const std::string& name) {
+    Attributes->SetAttr(entry.attributes);
+    IsFolder = Attributes->Directory;
+    // The file system layer already gives local date-times.
+    Attributes->CreationTime = entry.creationTime;
+    Attributes->LastAccessTime = entry.lastAccessTime;
+    Attributes->LastWriteTime = entry.lastWriteTime;
+    UpdateExtension(name);
+    if (!IsFolder) {
+        Size = entry.size;
+    }
+    Kind = 0;
+}
+
+std::unique_ptr<TLocalFileSystemItem> TLocalFileSystemItem::CreateFromSearch(
+    const platform::EntryInfo& entry, int imageIndex, const std::string& fullPath) {
+    auto item = std::make_unique<TLocalFileSystemItem>();
+    item->ImageIndex = imageIndex;
+    item->FullPath = fullPath;
+    item->DisplayName = LastPart(entry.name);
+    item->Fill(entry, entry.name);
+    return item;
+}
+
+std::unique_ptr<TLocalFileSystemItem> TLocalFileSystemItem::CreateFromFindData(
+    const platform::EntryInfo& entry, const std::string& fullPath) {
+    auto item = std::make_unique<TLocalFileSystemItem>();
+    // A name is a C string wherever it came from: nothing after a zero byte belongs to it.
+    const std::string name = entry.name.substr(0, entry.name.find('\0'));
+    item->DisplayName = name;
+    item->FullPath = fullPath;
+    item->Fill(entry, name);
+    return item;
+}
+
+std::unique_ptr<TLocalFileSystemItem> TLocalFileSystemItem::CreateFromPath(
+    const std::string& fullPath) {
+    platform::EntryInfo entry;
+    // A path ending with the delimiter names a folder's contents rather than an entry, so,
+    // as a search by that path would, it finds nothing.
+    const bool namesEntry = !fullPath.empty() && !platform::IsFolderDelimiter(fullPath.back());
+    if (!namesEntry || platform::LocalFileSystem().QueryEntry(fullPath, entry) != 0) {
+        entry = platform::EntryInfo{};
+        const double zeroTime = FileTimeToDateTime(0);
+        entry.creationTime = zeroTime;
+        entry.lastAccessTime = zeroTime;
+        entry.lastWriteTime = zeroTime;
+    }
+    return CreateFromFindData(entry, fullPath);
+}

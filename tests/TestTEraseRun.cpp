@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <stdexcept>
+
+#include "erase/TEraseRun.h"
+#include "filesystem/TLocalFileSystemItem.h"
+#include "support/AbortHookScript.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kNotice = "Some Errors occures. Click here for details.";
+
+// Builds below top a chain of depth folders with names of nameLength characters and a file at
+// the bottom; returns the file's full path. The chain is built relative to open folders, since
+// its full path may be beyond what the system takes in one piece.
+std::string MakeDeepTree(const std::string& top, int depth, size_t nameLength) {
+    int folder = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string path = top;
+    for (int level = 0; level < depth && folder >= 0; ++level) {
+        const std::string name(nameLength, static_cast<char>('a' + level % 26));
+        const int next = mkdirat(folder, name.c_str(), 0700) == 0
+                             ? openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        close(folder);
+        folder = next;
+        path += "/" + name;
+    }
+    const int file =
+        folder < 0 ? -1
+                   : openat(folder, "deep-file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool written = file >= 0 && write(file, "secret", 6) == 6;
+    if (file >= 0) {
+        close(file);
+    }
+    if (folder >= 0) {
+        close(folder);
+    }
+    if (!written) {
+        throw std::runtime_error("cannot build the deep tree below " + top);
+    }
+    return path + "/deep-file";
+}
+
+class RecordingView : public TEraseRunView {
+public:
+    void RunStarted() override { ++started; }
+    void FileStarted(const std::string& fullPath) override { files.push_back(fullPath); }
+    void FileErased() override { ++erased; }
+    void ProgressChanged(int percent) override { progress.push_back(percent); }
+    void SetStatusText(const std::string& text) override { statuses.push_back(text); }
+    void RunEnded() override { ++ended; }
+
+    int started = 0;
+    int ended = 0;
+    int erased = 0;
+    std::vector<std::string> files;
+    std::vector<int> progress;
+    std::vector<std::string> statuses;
+};
+
+class EraseRunTest : public ::testing::Test {
+protected:
+    TEraseOutcome Erase(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            eraseList.Add(TLocalFileSystemItem::CreateFromPath(path));
+        }
+        return run.Execute(eraseList, wmDoD, kNotice);
+    }
+
+    TempDir dir;
+    FaultyFileSystem files;
+    TWipeEnvironment environment{files, [] { return 1u; }};
+    TLog log{[] { return std::string("09:07"); }};
+    RecordingView view;
+    TEraseRun run{log, view, environment};
+    TFileSystemList eraseList;
+    AbortHookScript hook;
+};
+
+TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
+    const std::string a = dir.MakeFolder("a");
+    dir.MakeFolder("a/b/c");
+    dir.WriteFile("a/.hidden", "secret");
+    dir.WriteFile("a/b/f2", "two");
+    dir.WriteFile("a/b/c/f3", "three");
+
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Done);
+
+    EXPECT_EQ(run.FolderList(), (std::vector<std::string>{a, a + "/b", a + "/b/c"}));
+    EXPECT_EQ(files.removedFolders, (std::vector<std::string>{a + "/b/c", a + "/b", a}));
+    EXPECT_FALSE(PathExists(a));
+    EXPECT_EQ(view.erased, 3);
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_FALSE(log.HasEntries());
+    EXPECT_EQ(eraseList.Count(), 0);
+    EXPECT_EQ(view.started, 1);
+    EXPECT_EQ(view.ended, 1);
+}
+
+TEST_F(EraseRunTest, ProgressFollowsTheBytesAndSkipsAnEmptyTotal) {
+    EXPECT_EQ(Erase({dir.WriteFile("small", std::string(100, 'x')),
+                     dir.WriteFile("large", std::string(300, 'y'))}),
+              TEraseOutcome::Done);
+    EXPECT_EQ(view.progress, (std::vector<int>{25, 100}));
+
+    // Only empty files and an empty folder: nothing to divide by, so the bar is not moved.
+    view.progress.clear();
+    EXPECT_EQ(
+        Erase({dir.MakeFolder("empty"), dir.WriteFile("zero1", ""), dir.WriteFile("zero2", "")}),
+        TEraseOutcome::Done);
+    EXPECT_TRUE(view.progress.empty());
+    EXPECT_FALSE(PathExists(dir / "empty"));
+    EXPECT_FALSE(PathExists(dir / "zero1"));
+}
+
+TEST_F(EraseRunTest, FirstFailureStopsTheRunAndRemovesNoFolder) {
+    const std::string first = dir.WriteFile("first", "1");
+    const std::string readOnly = dir.WriteFile("readonly", "2");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const std::string third = dir.WriteFile("third", "3");
+    const std::string folder = dir.MakeFolder("folder");
+
+    EXPECT_EQ(Erase({first, readOnly, third, folder}), TEraseOutcome::Failed);
+
+    EXPECT_FALSE(PathExists(first));
+    EXPECT_EQ(ReadBytes(readOnly), std::vector<uint8_t>{'2'});
+    EXPECT_EQ(ReadBytes(third), std::vector<uint8_t>{'3'});
+    EXPECT_TRUE(PathExists(folder));
+    EXPECT_EQ(log.Entries(),
+              std::vector<std::string>{"09:07 - (" + readOnly + ") Permission denied"});
+    EXPECT_EQ(view.statuses, std::vector<std::string>{kNotice});
+    EXPECT_EQ(view.files, (std::vector<std::string>{first, readOnly}));
+    EXPECT_EQ(eraseList.Count(), 0);
+    EXPECT_EQ(view.ended, 1);
+}
+
+TEST_F(EraseRunTest, AFileListedTwiceFailsTheSecondTime) {
+    const std::string file = dir.WriteFile("twice", "x");
+    EXPECT_EQ(Erase({file, file}), TEraseOutcome::Failed);
+    EXPECT_EQ(log.Entries(),
+              std::vector<std::string>{"09:07 - (" + file + ") No such file or directory"});
+}
+
+TEST_F(EraseRunTest, AbortWhileCollectingTouchesNothingAndEndsQuietly) {
+    const std::string file = dir.WriteFile("kept", "x");
+    const std::string folder = dir.MakeFolder("folder");
+    dir.WriteFile("folder/inside", "y");
+    hook.abortAtCall = 1;  // the folder's expansion asks first
+
+    EXPECT_EQ(Erase({file, folder}), TEraseOutcome::Aborted);
+
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_TRUE(PathExists(dir / "folder/inside"));
+    EXPECT_FALSE(log.HasEntries());
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(eraseList.Count(), 0);
+}
+
+TEST_F(EraseRunTest, AbortDuringAnOverwriteFailsThatFile) {
+    const std::string file = dir.WriteFile("big", std::string(200000, 'z'));
+    hook.abortAtCall = 2;
+    EXPECT_EQ(Erase({file}), TEraseOutcome::Failed);
+    EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + file + ") Operation canceled"});
+    EXPECT_TRUE(PathExists(file));
+}
+
+TEST_F(EraseRunTest, EntriesThatLeadElsewhereAreNotFollowed) {
+    TempDir outside;
+    const std::string precious = outside.WriteFile("precious", "keep me");
+    outside.MakeFolder("tree");
+    outside.WriteFile("tree/deep", "keep me too");
+    const std::string folder = dir.MakeFolder("folder");
+    std::filesystem::create_symlink(precious, folder + "/file-link");
+    std::filesystem::create_symlink(outside / "tree", folder + "/folder-link");
+    MakeFifo(folder + "/pipe");
+    dir.MakeFolder("folder/mounted");
+    const std::string mounted = dir.WriteFile("folder/mounted/other-disk", "not ours");
+    files.mountPoints.insert(folder + "/mounted");
+
+    EXPECT_EQ(Erase({folder}), TEraseOutcome::Failed);
+
+    EXPECT_EQ(ReadBytes(precious).size(), 7u);
+    EXPECT_TRUE(PathExists(outside / "tree/deep"));
+    EXPECT_TRUE(PathExists(mounted));
+    EXPECT_FALSE(PathExists(folder + "/file-link"));
+    EXPECT_FALSE(PathExists(folder + "/folder-link"));
+    EXPECT_FALSE(PathExists(folder + "/pipe"));
+    // The attached file system stays, and so does the folder around it: both are reported.
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"09:07 - (" + folder + ") Directory not empty",
+                                        "09:07 - (" + folder + "/mounted) Directory not empty"}));
+}
+
+TEST_F(EraseRunTest, AFolderThatStaysIsReportedAndTheOthersStillGo) {
+    const std::string a = dir.MakeFolder("a");
+    dir.MakeFolder("a/b/c");
+    files.removeFolderErrors[a + "/b"] = EBUSY;
+
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
+
+    EXPECT_FALSE(PathExists(a + "/b/c"));
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
+                                        "09:07 - (" + a + "/b) Device or resource busy"}));
+    EXPECT_EQ(view.statuses, (std::vector<std::string>{kNotice, kNotice}));
+}
+
+TEST_F(EraseRunTest, AFolderThatCannotBeListedIsReportedWithTheListingsReason) {
+    const std::string a = dir.MakeFolder("a");
+    const std::string locked = dir.MakeFolder("a/locked");
+    const std::string hidden = dir.WriteFile("a/locked/unseen", "x");
+    const std::string beside = dir.WriteFile("a/beside", "y");
+    files.listFolderErrors[locked] = EACCES;
+
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
+
+    EXPECT_FALSE(PathExists(beside));
+    EXPECT_EQ(ReadBytes(hidden), std::vector<uint8_t>{'x'});
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
+                                        "09:07 - (" + locked + ") Permission denied"}));
+}
+
+TEST_F(EraseRunTest, ATreeDeeperThanThePathLimitIsErasedAndLoggedWithFullPaths) {
+    const std::string top = dir.MakeFolder("deep");
+    const std::string deepFile = MakeDeepTree(top, 25, 200);
+    ASSERT_GT(deepFile.size(), static_cast<size_t>(PATH_MAX));
+
+    // A file that stays is named with its whole path, however long.
+    files.removeFileError = EPERM;
+    EXPECT_EQ(Erase({top}), TEraseOutcome::Failed);
+    EXPECT_EQ(log.Entries(),
+              std::vector<std::string>{"09:07 - (" + deepFile + ") Operation not permitted"});
+    EXPECT_EQ(files.passes.size(), 3u) << "the file was overwritten";
+
+    files.removeFileError = 0;
+    view.statuses.clear();
+    view.files.clear();
+    EXPECT_EQ(Erase({top}), TEraseOutcome::Done);
+    EXPECT_FALSE(log.HasEntries());
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(view.files, std::vector<std::string>{deepFile});
+    EXPECT_EQ(run.FolderList().size(), 26u);
+    ASSERT_EQ(files.removedFolders.size(), 26u);
+    EXPECT_EQ(files.removedFolders.back(), top);
+    EXPECT_FALSE(PathExists(top));
+}
+
+}  // namespace
