@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "localization/SystemLanguages.h"
+#include "platform/SystemLanguages.h"
 #include "settings/TOptions.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "filesystem/EListError.h"
 #include "filesystem/FileUtils.h"
-#include "localization/SystemLanguages.h"
 #include "localization/TLocalizator.h"
+#include "platform/SystemLanguages.h"
 #include "settings/TOptions.h"
 #include "support/TempDir.h"
 

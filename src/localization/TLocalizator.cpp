@@ -7,10 +7,10 @@
 #include "filesystem/EListError.h"
 #include "filesystem/FileUtils.h"
 #include "filesystem/Strings.h"
-#include "localization/SystemLanguages.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SystemLanguages.h"
 #include "settings/TvyrIniFile.h"
 
 namespace {

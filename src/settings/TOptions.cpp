@@ -5,8 +5,8 @@
 
 #include "erase/WipeMethods.h"
 #include "filesystem/Strings.h"
-#include "localization/SystemLanguages.h"
 #include "platform/Locale.h"
+#include "platform/SystemLanguages.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/FormTranslation.h"
 #include "controls/TForm.h"
 #include "gui/FindChild.h"
 #include "gui/UrlCatcher.h"
-#include "localization/FormTranslation.h"
 #include "localization/TLocalizator.h"
 #include "settings/TOptions.h"
 #include "shell/DesktopLinks.h"

@@ -23,17 +23,17 @@
 #include <vector>
 
 #include "app/TfrmMain.h"
+#include "controls/FormTranslation.h"
+#include "controls/QtTranslations.h"
 #include "controls/TBrowseFolder.h"
 #include "controls/TFileLabel.h"
-#include "localization/FormTranslation.h"
-#include "localization/QtTranslations.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmLog.h"
+#include "dialogs/TfrmOptions.h"
+#include "dialogs/TfrmUsageStatistics.h"
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
-#include "log/TfrmLog.h"
 #include "settings/TOptions.h"
-#include "settings/TfrmOptions.h"
-#include "stats/TfrmAbout.h"
-#include "stats/TfrmUsageStatistics.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/FormTranslation.h"
 #include "controls/TAction.h"
 #include "controls/TComboBox.h"
 #include "controls/TForm.h"
@@ -18,7 +19,6 @@
 #include "controls/TStatusBar.h"
 #include "controls/TTabControl.h"
 #include "filesystem/EListError.h"
-#include "localization/FormTranslation.h"
 #include "localization/TLocalizator.h"
 #include "settings/TOptions.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "filesystem/TFileSystemIcons.h"
+#include "controls/TFileSystemIcons.h"
 #include "filesystem/TFileSystemItem.h"
 #include "support/TempDir.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "controls/TFooterBtn.h"
+#include "dialogs/TfrmAbout.h"
 #include "gui/DialogTest.h"
 #include "shell/DesktopLinks.h"
-#include "stats/TfrmAbout.h"
 
 class AboutDialog : public DialogTest {};
 

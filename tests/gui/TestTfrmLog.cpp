@@ -15,7 +15,7 @@
 #include "controls/TFooter.h"
 #include "controls/TFooterBtn.h"
 #include "controls/TMemo.h"
-#include "log/TfrmLog.h"
+#include "dialogs/TfrmLog.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <filesystem>
 
 #include "app/TfrmMain.h"
+#include "controls/QtTranslations.h"
 #include "controls/TFileLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
 #include "erase/AbortCheck.h"
 #include "gui/FindChild.h"
-#include "localization/QtTranslations.h"
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
 #include "settings/TOptions.h"

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/QtTranslations.h"
 #include "controls/TCheckBox.h"
 #include "controls/TComboBox.h"
 #include "controls/TFooter.h"
@@ -23,14 +24,13 @@
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "dialogs/TfrmOptions.h"
 #include "gui/FindChild.h"
-#include "localization/QtTranslations.h"
-#include "localization/SystemLanguages.h"
 #include "localization/TLocalizator.h"
 #include "platform/FileContents.h"
+#include "platform/SystemLanguages.h"
 #include "settings/RunKey.h"
 #include "settings/TOptions.h"
-#include "settings/TfrmOptions.h"
 #include "support/TempDir.h"
 
 namespace {

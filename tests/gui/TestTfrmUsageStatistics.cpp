@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/StatisticsDisplay.h"
+#include "dialogs/TfrmUsageStatistics.h"
 #include "gui/DialogTest.h"
-#include "stats/StatisticsDisplay.h"
 #include "stats/TUsageStats.h"
-#include "stats/TfrmUsageStatistics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/TfrmOptions.h"
+#include "dialogs/TfrmOptions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "localization/FormTranslation.h"
-#include "localization/QtTranslations.h"
+#include "controls/FormTranslation.h"
+#include "controls/QtTranslations.h"
 #include "localization/TLocalizator.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"

@@ -1,4 +1,4 @@
-#include "stats/TfrmAbout.h"
+#include "dialogs/TfrmAbout.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "localization/FormTranslation.h"
+#include "controls/FormTranslation.h"
+#include "dialogs/TfrmUsageStatistics.h"
 #include "shell/DesktopLinks.h"
-#include "stats/TfrmUsageStatistics.h"
 #include "ui_TfrmAbout.h"
 
 namespace {

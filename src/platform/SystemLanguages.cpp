@@ -1,4 +1,4 @@
-#include "localization/SystemLanguages.h"
+#include "platform/SystemLanguages.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "stats/StatisticsDisplay.h"
+#include "dialogs/StatisticsDisplay.h"
 
 #include <QPointer>
 #include <QScopeGuard>
 
+#include "dialogs/TfrmUsageStatistics.h"
 #include "stats/TUsageStats.h"
-#include "stats/TfrmUsageStatistics.h"
 
 std::string StatisticsText(const TUsageStats& stats) {
     std::string text;

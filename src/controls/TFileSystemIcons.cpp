@@ -1,4 +1,4 @@
-#include "filesystem/TFileSystemIcons.h"
+#include "controls/TFileSystemIcons.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "log/TfrmLog.h"
+#include "dialogs/TfrmLog.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

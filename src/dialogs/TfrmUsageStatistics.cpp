@@ -1,11 +1,11 @@
-#include "stats/TfrmUsageStatistics.h"
+#include "dialogs/TfrmUsageStatistics.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "controls/FormTranslation.h"
 #include "controls/TLabel.h"
-#include "localization/FormTranslation.h"
 #include "shell/DesktopLinks.h"
 #include "ui_TfrmUsageStatistics.h"
 

@@ -1,4 +1,4 @@
-#include "localization/QtTranslations.h"
+#include "controls/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "filesystem/Strings.h"
-#include "localization/SystemLanguages.h"
+#include "platform/SystemLanguages.h"
 
 namespace {
 

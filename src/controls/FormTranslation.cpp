@@ -1,4 +1,4 @@
-#include "localization/FormTranslation.h"
+#include "controls/FormTranslation.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,22 @@
+# Fails when a source of FOLDER includes a header of a folder outside ALLOWED (the folder itself
+# and the folders its library links to, directly or through them). Run by the build before the
+# folder's library compiles; writes STAMP when all is well. ALLOWED comes separated by commas.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE sources "${SOURCE_DIR}/${FOLDER}/*.h" "${SOURCE_DIR}/${FOLDER}/*.cpp")
+set(wrong "")
+foreach(source ${sources})
+  file(STRINGS "${source}" includes REGEX "^#include \"[a-z]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+    if(NOT included IN_LIST ALLOWED)
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+      string(APPEND wrong "\n  src/${shown}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  string(REPLACE ";" ", " allowed "${ALLOWED}")
+  message(FATAL_ERROR "src/${FOLDER} may include only ${allowed}; against the layers:${wrong}")
+endif()
+file(TOUCH "${STAMP}")
