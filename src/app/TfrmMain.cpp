@@ -24,6 +24,7 @@
 #include "controls/QtTranslations.h"
 #include "controls/TAction.h"
 #include "controls/TAdvancedHintWindow.h"
+#include "controls/TAdvancedHints.h"
 #include "controls/TBrowseFolder.h"
 #include "controls/TFileLabel.h"
 #include "controls/TFileSystemIcons.h"

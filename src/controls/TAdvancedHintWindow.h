@@ -3,17 +3,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
-
-class QApplication;
 
 // How the next hint looks: HintModeToolbar for a button of the main toolbar (text and a picture
 // of the button's shortcut), HintModePlain for every other control (text only). Written by the
@@ -67,39 +61,3 @@ private:
     std::string imageName_;
     QString text_;
 };
-
-// Takes the application's tool tips over: a tool-tip request for a widget with a tool tip runs
-// the hint-change handler and shows the hint window instead of Qt's tool tip; the window goes as
-// a tool tip goes (mouse button, wheel, key, leaving the control, after a while).
-class TAdvancedHints : public QObject {
-    Q_OBJECT
-
-public:
-    using THintChange = std::function<void(QWidget* hintControl)>;
-
-    TAdvancedHints(std::string pictureFolder, THintChange onHintChange);
-    ~TAdvancedHints() override;
-
-    TAdvancedHintWindow& HintWindow() { return *window_; }
-    // The control whose hint is shown; null when none is.
-    QWidget* HintControl() const;
-
-    // Shows the hint of control for the cursor at globalPos, as a tool-tip request does.
-    void ShowHint(QWidget* control, const QPoint& globalPos);
-    void HideHint();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    THintChange onHintChange_;
-    std::unique_ptr<TAdvancedHintWindow> window_;
-    QPointer<QWidget> control_;
-    QTimer hideTimer_;
-};
-
-// Installs the hints on application for as long as the returned object lives; its owner (the
-// main window) keeps it. onHintChange runs before each hint, as the application's hint-change
-// handler.
-std::unique_ptr<TAdvancedHints> InstallAdvancedHints(
-    QApplication& application, const std::string& pictureFolder,
-    TAdvancedHints::THintChange onHintChange = ApplicationHint);

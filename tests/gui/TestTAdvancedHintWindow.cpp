@@ -25,64 +25,10 @@
 #include <vector>
 
 #include "controls/TAdvancedHintWindow.h"
+#include "gui/HintTest.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// A window with a toolbar like the main window's: buttons with and without shortcuts, a
-// separator between them.
-struct ToolbarWindow {
-    explicit ToolbarWindow(const QString& toolbarName = "tlbMain") {
-        auto* layout = new QVBoxLayout(&window);
-        toolbar = new QToolBar(&window);
-        toolbar->setObjectName(toolbarName);
-        layout->addWidget(toolbar);
-        erase = Add("Erase!", QKeySequence(Qt::Key_F5));
-        toolbar->addSeparator();
-        addFolder = Add("Add a folder", QKeySequence());
-        options = Add("Options", QKeySequence(Qt::CTRL | Qt::Key_O));
-        multiply = Add("Multiply", QKeySequence(Qt::CTRL | Qt::Key_Asterisk));
-        plain = new QPushButton("Plain", &window);
-        plain->setToolTip("A push button");
-        layout->addWidget(plain);
-        window.show();
-    }
-
-    QToolButton* Add(const QString& hint, const QKeySequence& shortcut) {
-        auto* action = new QAction(hint, &window);
-        action->setToolTip(hint);
-        action->setShortcut(shortcut);
-        toolbar->addAction(action);
-        return qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
-    }
-
-    static QPoint Centre(const QWidget* widget) {
-        return widget->mapToGlobal(widget->rect().center());
-    }
-
-    QWidget window;
-    QToolBar* toolbar = nullptr;
-    QToolButton* erase = nullptr;
-    QToolButton* addFolder = nullptr;
-    QToolButton* options = nullptr;
-    QToolButton* multiply = nullptr;
-    QPushButton* plain = nullptr;
-};
-
-// Keeps the program-wide mode as the test found it.
-class ImageHintsTest : public ::testing::Test {
-protected:
-    void TearDown() override { HintMode = saved_; }
-
-private:
-    std::uint8_t saved_ = HintMode;
-};
-
-QRect PlainRect(const TAdvancedHintWindow& window, int maxWidth, const QString& text) {
-    const QRect measured =
-        QFontMetrics(window.font()).boundingRect(QRect(0, 0, maxWidth, 0), Qt::TextWordWrap, text);
-    return {0, 0, measured.width() + 6, measured.height() + 2};
-}
 
 // A picture whose left half is black and whose right half is red.
 void WritePicture(const std::string& path) {
@@ -239,79 +185,6 @@ TEST_F(ImageHints, BlackPixelsOfThePictureAreTransparent) {
         EXPECT_EQ(shown.pixelColor(5 + 15, pictureTop + 4), present ? QColor(Qt::red) : background);
         EXPECT_EQ(shown.pixelColor(5 + 15, pictureTop - 1), background);
         window.hide();
-    }
-}
-
-TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
-    ToolbarWindow main;
-    std::vector<QWidget*> hintControls;
-    const std::unique_ptr<TAdvancedHints> hints = InstallAdvancedHints(
-        *qobject_cast<QApplication*>(QApplication::instance()), "/pictures", [&](QWidget* control) {
-            hintControls.push_back(control);
-            ApplicationHint(control);
-        });
-    TAdvancedHintWindow& window = hints->HintWindow();
-    const auto request = [](QWidget* control) {
-        QHelpEvent event(QEvent::ToolTip, control->rect().center(), ToolbarWindow::Centre(control));
-        QApplication::sendEvent(control, &event);
-        return event.isAccepted();
-    };
-
-    EXPECT_TRUE(request(main.erase));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.Text(), "Erase!");
-    EXPECT_EQ(HintMode, HintModeToolbar);
-    EXPECT_EQ(window.ImageName(), "F5.bmp");
-    EXPECT_GE(window.width(), 200);
-    EXPECT_EQ(hints->HintControl(), main.erase);
-
-    EXPECT_TRUE(request(main.plain));
-    EXPECT_EQ(window.Text(), "A push button");
-    EXPECT_EQ(HintMode, HintModePlain);
-    EXPECT_EQ(window.size(),
-              PlainRect(window, window.screen()->geometry().width(), "A push button").size());
-    EXPECT_EQ(hintControls, (std::vector<QWidget*>{main.erase, main.plain}));
-
-    // A control without a hint of its own, in a window without one, shows none.
-    EXPECT_FALSE(request(&main.window));
-    EXPECT_FALSE(window.isVisible());
-
-    // Input as a user gives it: through the window.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.window));
-    QWindow* input = main.window.windowHandle();
-    const auto Inside = [&main](const QWidget* control) {
-        return control->mapTo(&main.window, control->rect().center());
-    };
-    struct Case {
-        const char* name;
-        std::function<void()> send;
-        bool hides;
-    };
-    for (const Case& c : std::vector<Case>{
-             {"key", [&] { QTest::keyClick(input, Qt::Key_A); }, true},
-             {"modifier key", [&] { QTest::keyClick(input, Qt::Key_Shift, Qt::ShiftModifier); },
-              false},
-             {"mouse button", [&] { QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(5, 5)); },
-              true},
-             {"leaving the control",
-              [&] {
-                  QTest::mouseMove(input, Inside(main.erase));
-                  QTest::mouseMove(input, Inside(main.plain));
-              },
-              true},
-             {"leaving another control",
-              [&] {
-                  QTest::mouseMove(input, Inside(main.options));
-                  QTest::mouseMove(input, Inside(main.plain));
-              },
-              false},
-         }) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(request(main.erase));
-        ASSERT_TRUE(window.isVisible());
-        c.send();
-        EXPECT_EQ(window.isVisible(), !c.hides);
-        EXPECT_EQ(hints->HintControl(), c.hides ? nullptr : main.erase);
     }
 }
 
