@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "erase/AbortCheck.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -40,6 +40,7 @@
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
 #include "platform/Paths.h"
+#include "platform/Product.h"
 #include "settings/TOptions.h"
 #include "settings/TvyrIniFile.h"
 #include "shell/DesktopLinks.h"

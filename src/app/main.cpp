@@ -6,6 +6,7 @@
 #include "app/TApplication.h"
 #include "app/TfrmMain.h"
 #include "platform/Display.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include "erase/TEraseRun.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "platform/Console.h"
+#include "platform/Product.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
             std::cout << UsageText(programName);
             return kExitErased;
         case TCommandLine::TAction::ShowVersion:
-            std::cout << programName << " " << TAMBLIT_VERSION << "\n";
+            std::cout << programName << " " << GetProgramVersion() << "\n";
             return kExitErased;
         case TCommandLine::TAction::UsageError:
             std::cerr << programName << ": " << commandLine.error << "\n"

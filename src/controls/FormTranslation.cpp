@@ -16,6 +16,7 @@
 #include "filesystem/FileUtils.h"
 #include "filesystem/Strings.h"
 #include "platform/FileContents.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 
 namespace {

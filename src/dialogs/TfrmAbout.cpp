@@ -9,6 +9,7 @@
 
 #include "controls/FormTranslation.h"
 #include "dialogs/TfrmUsageStatistics.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 #include "ui_TfrmAbout.h"
 

@@ -6,6 +6,7 @@
 
 #include "controls/FormTranslation.h"
 #include "controls/TLabel.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 #include "ui_TfrmUsageStatistics.h"
 

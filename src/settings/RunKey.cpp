@@ -10,6 +10,7 @@
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Product.h"
 
 namespace {
 
@@ -285,8 +286,9 @@ bool WriteRunValue(TRunKeyKind kind, const std::string& valueName, const std::st
     const std::string contents = std::string(kEntryGroup) +
                                  "\n"
                                  "Type=Application\n"
-                                 "Name=VYR labs Tamblit\n" +
-                                 std::string(kExecKey) + "=" + ExecValueOfRunText(text) + "\n";
+                                 "Name=" +
+                                 std::string(ProductTitle) + "\n" + std::string(kExecKey) + "=" +
+                                 ExecValueOfRunText(text) + "\n";
     platform::ReplaceFileContents(EntryFileName(folder, valueName), contents);
     return true;
 }

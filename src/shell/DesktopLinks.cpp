@@ -1,4 +1,5 @@
 #include "shell/DesktopLinks.h"
+#include "platform/Product.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -30,12 +31,4 @@ void SendMail(const std::string& address, const std::string& subject) {
     query.addQueryItem("subject", QString::fromStdString(subject));
     mail.setQuery(query);
     QDesktopServices::openUrl(mail);
-}
-
-std::string GetProgramVersion() {
-    return TAMBLIT_VERSION;
-}
-
-std::string ProductTitleWithVersion() {
-    return std::string(ProductTitle) + " v" + GetProgramVersion();
 }

@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 
 #include "gui/UrlCatcher.h"
+#include "platform/Product.h"
 #include "shell/DesktopLinks.h"
 
 TEST(DesktopLinks, HomePageKeepsItsQueryWithSpaces) {
