@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,3 +140,38 @@ TEST(StringsReplaceString, ReplacesFirstOrEveryOccurrence) {
 }
 
 }  // namespace
+
+TEST(Strings, ParseIntegerReadsTheOneGrammarOfSettingsAndLanguageFiles) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> value;
+    } cases[] = {
+        {"0", 0},
+        {"+17", 17},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"$1F", 31},
+        {"0X1f", 31},
+        {"$FFFFFFFF", -1},  // hex spells the 32-bit pattern
+        {"0x80000000", INT32_MIN},
+        {"-$1", -1},
+        {"+0x10", 16},
+        {"$000000001", 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$100000000", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"$G", std::nullopt},
+        {"12a", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseInteger(c.text), c.value);
+    }
+}

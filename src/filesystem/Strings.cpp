@@ -1,6 +1,8 @@
 #include "filesystem/Strings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -133,4 +135,51 @@ bool SameText(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+std::optional<int32_t> ParseInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    bool hex = false;
+    if (!text.empty() && text.front() == '$') {
+        hex = true;
+        text.remove_prefix(1);
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        hex = true;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    // Accumulated as a magnitude: a hex pattern up to 32 bits; a decimal up to the highest value,
+    // or one more for the lowest.
+    const uint64_t limit = hex        ? std::numeric_limits<uint32_t>::max()
+                           : negative ? uint64_t{1} << 31
+                                      : std::numeric_limits<int32_t>::max();
+    uint64_t magnitude = 0;
+    for (const char c : text) {
+        const char folded = LowerAscii(c);
+        uint64_t digit = 0;
+        if (folded >= '0' && folded <= '9') {
+            digit = static_cast<uint64_t>(folded - '0');
+        } else if (hex && folded >= 'a' && folded <= 'f') {
+            digit = static_cast<uint64_t>(folded - 'a' + 10);
+        } else {
+            return std::nullopt;
+        }
+        magnitude = magnitude * (hex ? 16 : 10) + digit;
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    // Two's complement throughout, so a hex pattern above the highest value and the lowest value
+    // come out right.
+    uint32_t bits = static_cast<uint32_t>(magnitude);
+    if (negative) {
+        bits = ~bits + 1;
+    }
+    return static_cast<int32_t>(bits);
 }

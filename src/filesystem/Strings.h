@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,3 +51,8 @@ void ReplaceString(std::string& text, const std::string& search, const std::stri
 char LowerAscii(char c);
 std::string LowerAscii(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+
+// A 32-bit integer as the settings and language files write it: an optional sign, then decimal
+// digits, or "$" or "0x" and hex digits, which spell the 32-bit pattern ("$FFFFFFFF" is -1, as on
+// Windows). Nothing else is one: no spaces, no empty text, nothing outside 32 bits.
+std::optional<int32_t> ParseInteger(std::string_view text);

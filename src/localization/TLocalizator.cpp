@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "filesystem/EListError.h"
@@ -31,47 +32,6 @@ constexpr const char* kDefaultErrorOcurres = "Some Errors occures. Click here fo
 // out of order. from may be 0 ("from the start").
 std::string Between(const std::string& line, size_t from, size_t to) {
     return to > from + 1 ? line.substr(from, to - from - 1) : std::string();
-}
-
-// Decimal with an optional sign, or "$" and hex digits (32 bits, so "$FFFFFFFF" is -1). Nothing
-// else is accepted: no spaces, no empty text, nothing outside 32 bits.
-bool ParseIndex(const std::string& text, int32_t& value) {
-    size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        ++at;
-    }
-    const bool hex = at < text.size() && text[at] == '$';
-    if (hex) {
-        ++at;
-    }
-    if (at == text.size()) {
-        return false;
-    }
-    const uint64_t limit = hex ? UINT32_MAX : (negative ? uint64_t{INT32_MAX} + 1 : INT32_MAX);
-    uint64_t magnitude = 0;
-    for (; at < text.size(); ++at) {
-        const char c = LowerAscii(text[at]);
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (hex && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else {
-            return false;
-        }
-        magnitude = magnitude * (hex ? 16 : 10) + digit;
-        if (magnitude > limit) {
-            return false;
-        }
-    }
-    // Two's complement throughout, so a hex value above INT32_MAX and -2147483648 come out right.
-    uint32_t bits = static_cast<uint32_t>(magnitude);
-    if (negative) {
-        bits = ~bits + 1;
-    }
-    value = static_cast<int32_t>(bits);
-    return true;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -114,12 +74,13 @@ TFormLocalizationItem ParseLocalizationItem(const std::string& line) {
             // The index stands between two enclosing characters, "[1]" in practice; those are
             // not examined. An index that does not convert leaves the item without effect.
             const std::string enclosed = Between(line, p2, p3);
-            int32_t index = 0;
-            if (enclosed.size() < 2 ||
-                !ParseIndex(enclosed.substr(1, enclosed.size() - 2), index)) {
+            const std::optional<int32_t> index =
+                enclosed.size() < 2 ? std::nullopt
+                                    : ParseInteger(enclosed.substr(1, enclosed.size() - 2));
+            if (!index) {
                 return item;
             }
-            item.Index = index;
+            item.Index = *index;
             item.Value = line.substr(e);
             if (middle == "Columns") {
                 item.Kind = lkListColumn;
