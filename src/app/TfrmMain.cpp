@@ -178,7 +178,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     // Only the main window carries the product title: the dialogs show their own captions alone.
     SetCaption(Text(ProductTitleWithVersion()));
     // Hints of the toolbar's buttons show the picture of their shortcut below the text.
-    hints_ = InstallAdvancedHints(*qApp, HintPictureFolder());
+    hints_ = InstallAdvancedHints(*qApp, HintPictureFolder(), tlbMain);
     Log_ = std::make_unique<TLog>();
     ui_->pnlMain->setAutoFillBackground(true);
     QPalette panelColours = ui_->pnlMain->palette();

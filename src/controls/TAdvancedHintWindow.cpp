@@ -31,14 +31,12 @@ int TextFlags(const QWidget& window) {
 
 }  // namespace
 
-void ApplicationHint(QWidget* hintControl) {
+void ApplicationHint(QWidget* hintControl, const QWidget* toolbar) {
     HintMode = HintModePlain;
     try {
-        if (qobject_cast<QToolButton*>(hintControl) != nullptr) {
-            const QWidget* parent = hintControl->parentWidget();
-            if (parent != nullptr && parent->objectName() == QLatin1String("tlbMain")) {
-                HintMode = HintModeToolbar;
-            }
+        if (qobject_cast<QToolButton*>(hintControl) != nullptr && toolbar != nullptr &&
+            hintControl->parentWidget() == toolbar) {
+            HintMode = HintModeToolbar;
         }
     } catch (...) {
         // Whatever went wrong, the hint is a plain one.

@@ -16,9 +16,9 @@ inline constexpr std::uint8_t HintModeToolbar = 0;
 inline constexpr std::uint8_t HintModePlain = 2;
 extern std::uint8_t HintMode;
 
-// The hint-change handler: HintModeToolbar when hintControl is a tool button whose parent is
-// named exactly "tlbMain", else HintModePlain (also for no control at all).
-void ApplicationHint(QWidget* hintControl);
+// The hint-change handler: HintModeToolbar when hintControl is a tool button right on toolbar
+// (the main window's "tlbMain"), else HintModePlain (also for no control or no toolbar).
+void ApplicationHint(QWidget* hintControl, const QWidget* toolbar);
 
 // The folder "bmp" beside the executable, where the shortcut pictures are.
 std::string HintPictureFolder();

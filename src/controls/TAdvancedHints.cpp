@@ -39,8 +39,10 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-TAdvancedHints::TAdvancedHints(std::string pictureFolder, THintChange onHintChange)
-    : onHintChange_(std::move(onHintChange)),
+TAdvancedHints::TAdvancedHints(std::string pictureFolder, const QWidget* toolbar,
+                               THintChange onHintChange)
+    : toolbar_(toolbar),
+      onHintChange_(std::move(onHintChange)),
       window_(std::make_unique<TAdvancedHintWindow>(std::move(pictureFolder))) {
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &TAdvancedHints::HideHint);
@@ -60,12 +62,14 @@ QWidget* TAdvancedHints::HintControl() const {
 
 void TAdvancedHints::ShowHint(QWidget* control, const QPoint& globalPos) {
     const QString text = control->toolTip();
-    if (onHintChange_) {
-        try {
+    try {
+        if (onHintChange_) {
             onHintChange_(control);
-        } catch (...) {
-            HintMode = HintModePlain;
+        } else {
+            ApplicationHint(control, toolbar_);
         }
+    } catch (...) {
+        HintMode = HintModePlain;
     }
     QToolTip::hideText();
     control_ = control;
@@ -74,8 +78,7 @@ void TAdvancedHints::ShowHint(QWidget* control, const QPoint& globalPos) {
         screen = QGuiApplication::primaryScreen();
     }
     const int maxWidth = screen != nullptr ? screen->geometry().width() : 640;
-    const QWidget* toolbar = control->window()->findChild<QWidget*>(QStringLiteral("tlbMain"));
-    QRect rect = window_->CalcHintRect(maxWidth, text, toolbar, globalPos);
+    QRect rect = window_->CalcHintRect(maxWidth, text, toolbar_, globalPos);
     rect.moveTopLeft(HintPlace(globalPos, rect.size()));
     window_->ActivateHint(rect, text);
     // As long as Qt keeps its own tool tips up: ten seconds, longer for a long text.
@@ -151,8 +154,9 @@ bool TAdvancedHints::eventFilter(QObject* watched, QEvent* event) {
 
 std::unique_ptr<TAdvancedHints> InstallAdvancedHints(QApplication& application,
                                                      const std::string& pictureFolder,
+                                                     const QWidget* toolbar,
                                                      TAdvancedHints::THintChange onHintChange) {
-    auto hints = std::make_unique<TAdvancedHints>(pictureFolder, std::move(onHintChange));
+    auto hints = std::make_unique<TAdvancedHints>(pictureFolder, toolbar, std::move(onHintChange));
     application.installEventFilter(hints.get());
     return hints;
 }

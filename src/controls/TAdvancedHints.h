@@ -22,7 +22,9 @@ class TAdvancedHints : public QObject {
 public:
     using THintChange = std::function<void(QWidget* hintControl)>;
 
-    TAdvancedHints(std::string pictureFolder, THintChange onHintChange);
+    // toolbar is the main window's, whose buttons show their shortcut's picture; onHintChange
+    // runs before each hint (ApplicationHint with toolbar when none is given).
+    TAdvancedHints(std::string pictureFolder, const QWidget* toolbar, THintChange onHintChange);
     ~TAdvancedHints() override;
 
     TAdvancedHintWindow& HintWindow() { return *window_; }
@@ -36,6 +38,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPointer<const QWidget> toolbar_;
     THintChange onHintChange_;
     std::unique_ptr<TAdvancedHintWindow> window_;
     QPointer<QWidget> control_;
@@ -43,8 +46,9 @@ private:
 };
 
 // Installs the hints on application for as long as the returned object lives; its owner (the
-// main window) keeps it. onHintChange runs before each hint, as the application's hint-change
-// handler.
-std::unique_ptr<TAdvancedHints> InstallAdvancedHints(
-    QApplication& application, const std::string& pictureFolder,
-    TAdvancedHints::THintChange onHintChange = ApplicationHint);
+// main window, with its toolbar) keeps it. onHintChange runs before each hint, as the
+// application's hint-change handler.
+std::unique_ptr<TAdvancedHints> InstallAdvancedHints(QApplication& application,
+                                                     const std::string& pictureFolder,
+                                                     const QWidget* toolbar,
+                                                     TAdvancedHints::THintChange onHintChange = {});

@@ -73,7 +73,7 @@ TEST_F(ImageHints, HintModeIsToolbarOnlyForToolButtonsOfTlbMain) {
         SCOPED_TRACE(c.name);
         for (const std::uint8_t before : {HintModeToolbar, HintModePlain}) {
             HintMode = before;
-            ApplicationHint(c.control);
+            ApplicationHint(c.control, main.toolbar);
             EXPECT_EQ(HintMode, c.mode);
         }
     }

@@ -18,11 +18,12 @@ using ImageHints = ImageHintsTest;
 TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
     ToolbarWindow main;
     std::vector<QWidget*> hintControls;
-    const std::unique_ptr<TAdvancedHints> hints = InstallAdvancedHints(
-        *qobject_cast<QApplication*>(QApplication::instance()), "/pictures", [&](QWidget* control) {
-            hintControls.push_back(control);
-            ApplicationHint(control);
-        });
+    const std::unique_ptr<TAdvancedHints> hints =
+        InstallAdvancedHints(*qobject_cast<QApplication*>(QApplication::instance()), "/pictures",
+                             main.toolbar, [&](QWidget* control) {
+                                 hintControls.push_back(control);
+                                 ApplicationHint(control, main.toolbar);
+                             });
     TAdvancedHintWindow& window = hints->HintWindow();
     const auto request = [](QWidget* control) {
         QHelpEvent event(QEvent::ToolTip, control->rect().center(), ToolbarWindow::Centre(control));
