@@ -16,8 +16,6 @@
 
 namespace {
 
-const std::string kNotice = "Some Errors occures. Click here for details.";
-
 // Builds below top a chain of depth folders with names of nameLength characters and a file at
 // the bottom; returns the file's full path. The chain is built relative to open folders, since
 // its full path may be beyond what the system takes in one piece.
@@ -55,7 +53,7 @@ public:
     void FileStarted(const std::string& fullPath) override { files.push_back(fullPath); }
     void FileErased() override { ++erased; }
     void ProgressChanged(int percent) override { progress.push_back(percent); }
-    void SetStatusText(const std::string& text) override { statuses.push_back(text); }
+    void Failed() override { ++failures; }
     void RunEnded() override { ++ended; }
 
     int started = 0;
@@ -63,7 +61,7 @@ public:
     int erased = 0;
     std::vector<std::string> files;
     std::vector<int> progress;
-    std::vector<std::string> statuses;
+    int failures = 0;  // reports of a failure, each after its log entry
 };
 
 class EraseRunTest : public ::testing::Test {
@@ -72,7 +70,7 @@ protected:
         for (const std::string& path : paths) {
             eraseList.Add(TLocalFileSystemItem::CreateFromPath(path));
         }
-        return run.Execute(eraseList, wmDoD, kNotice);
+        return run.Execute(eraseList, wmDoD);
     }
 
     TempDir dir;
@@ -98,7 +96,7 @@ TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
     EXPECT_EQ(files.removedFolders, (std::vector<std::string>{a + "/b/c", a + "/b", a}));
     EXPECT_FALSE(PathExists(a));
     EXPECT_EQ(view.erased, 3);
-    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(view.failures, 0);
     EXPECT_FALSE(log.HasEntries());
     EXPECT_EQ(eraseList.Count(), 0);
     EXPECT_EQ(view.started, 1);
@@ -136,7 +134,7 @@ TEST_F(EraseRunTest, FirstFailureStopsTheRunAndRemovesNoFolder) {
     EXPECT_TRUE(PathExists(folder));
     EXPECT_EQ(log.Entries(),
               std::vector<std::string>{"09:07 - (" + readOnly + ") Permission denied"});
-    EXPECT_EQ(view.statuses, std::vector<std::string>{kNotice});
+    EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(view.files, (std::vector<std::string>{first, readOnly}));
     EXPECT_EQ(eraseList.Count(), 0);
     EXPECT_EQ(view.ended, 1);
@@ -160,7 +158,7 @@ TEST_F(EraseRunTest, AbortWhileCollectingTouchesNothingAndEndsQuietly) {
     EXPECT_TRUE(PathExists(file));
     EXPECT_TRUE(PathExists(dir / "folder/inside"));
     EXPECT_FALSE(log.HasEntries());
-    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(view.failures, 0);
     EXPECT_EQ(eraseList.Count(), 0);
 }
 
@@ -210,7 +208,7 @@ TEST_F(EraseRunTest, AFolderThatStaysIsReportedAndTheOthersStillGo) {
     EXPECT_EQ(log.Entries(),
               (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
                                         "09:07 - (" + a + "/b) Device or resource busy"}));
-    EXPECT_EQ(view.statuses, (std::vector<std::string>{kNotice, kNotice}));
+    EXPECT_EQ(view.failures, 2);
 }
 
 TEST_F(EraseRunTest, AFolderThatCannotBeListedIsReportedWithTheListingsReason) {
@@ -242,11 +240,11 @@ TEST_F(EraseRunTest, ATreeDeeperThanThePathLimitIsErasedAndLoggedWithFullPaths) 
     EXPECT_EQ(files.passes.size(), 3u) << "the file was overwritten";
 
     files.removeFileError = 0;
-    view.statuses.clear();
+    view.failures = 0;
     view.files.clear();
     EXPECT_EQ(Erase({top}), TEraseOutcome::Done);
     EXPECT_FALSE(log.HasEntries());
-    EXPECT_EQ(view.statuses, std::vector<std::string>{"Done."});
+    EXPECT_EQ(view.failures, 0);
     EXPECT_EQ(view.files, std::vector<std::string>{deepFile});
     EXPECT_EQ(run.FolderList().size(), 26u);
     ASSERT_EQ(files.removedFolders.size(), 26u);

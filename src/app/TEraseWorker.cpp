@@ -13,15 +13,14 @@ TEraseWorker::~TEraseWorker() {
     }
 }
 
-void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
-                         const std::string& errorNotice) {
+void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method) {
     error_.clear();
     latestPath_.clear();
     latestPercent_ = -1;
-    thread_ = QThread::create([this, &eraseList, &log, method, errorNotice] {
+    thread_ = QThread::create([this, &eraseList, &log, method] {
         try {
             TEraseRun run(log, *this);
-            run.Execute(eraseList, method, errorNotice);
+            run.Execute(eraseList, method);
         } catch (const std::exception& error) {
             error_ = error.what();
         } catch (...) {
@@ -42,7 +41,14 @@ void TEraseWorker::ThreadEnded() {
 }
 
 void TEraseWorker::ReportStatus(const std::string& text) {
-    SetStatusText(text);
+    // The path and share reported before this status come first, as the run made them.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QString::fromStdString(text)] {
+            DeliverLatest();
+            emit StatusChanged(text);
+        },
+        Qt::QueuedConnection);
 }
 
 void TEraseWorker::FileStarted(const std::string& fullPath) {
@@ -90,13 +96,12 @@ void TEraseWorker::FileErased() {
         this, [this] { emit FileCounted(); }, Qt::QueuedConnection);
 }
 
-void TEraseWorker::SetStatusText(const std::string& text) {
-    // The path and share reported before this status come first, as the run made them.
+void TEraseWorker::Failed() {
     QMetaObject::invokeMethod(
         this,
-        [this, text = QString::fromStdString(text)] {
+        [this] {
             DeliverLatest();
-            emit StatusChanged(text);
+            emit FailureLogged();
         },
         Qt::QueuedConnection);
 }

@@ -26,8 +26,7 @@ public:
 
     // Erases what eraseList holds; the list belongs to the run until RunFinished. The log and the
     // list must not be touched by anyone else until then.
-    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
-               const std::string& errorNotice);
+    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method);
     bool Running() const { return thread_ != nullptr; }
 
     // Called from the run's thread: tells the window something, in order with the rest.
@@ -38,6 +37,8 @@ signals:
     void PercentChanged(int percent);
     void StatusChanged(const QString& text);
     void FileCounted();
+    // A file or folder failed; the log holds its entry.
+    void FailureLogged();
     // The run is over: the list is empty and every report has arrived. error holds the message
     // of an unexpected failure (not one file's), empty otherwise.
     void RunFinished(const QString& error);
@@ -46,7 +47,7 @@ private:
     void FileStarted(const std::string& fullPath) override;
     void FileErased() override;
     void ProgressChanged(int percent) override;
-    void SetStatusText(const std::string& text) override;
+    void Failed() override;
     void PostLatest();
     void DeliverLatest();
     void ThreadEnded();

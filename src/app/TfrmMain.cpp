@@ -50,6 +50,9 @@
 
 namespace {
 
+// The status text of a run without failure; a fixed text, which language files do not change.
+constexpr const char* DoneText = "Done.";
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -198,6 +201,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     connect(eraser_.get(), &TEraseWorker::PathChanged, ui_->flMain, &TFileLabel::SetFileName);
     connect(eraser_.get(), &TEraseWorker::PercentChanged, ui_->pbMain, &QProgressBar::setValue);
     connect(eraser_.get(), &TEraseWorker::StatusChanged, ui_->statMain, &TStatusBar::SetSimpleText);
+    // From the first failure on, the status bar says so; a click on it shows the log.
+    connect(eraser_.get(), &TEraseWorker::FailureLogged, this,
+            [this] { ui_->statMain->SetSimpleText(Text(Localizator_->ErrorOcurres)); });
     connect(eraser_.get(), &TEraseWorker::FileCounted, this,
             [this] { UsageStats_->IncrementIntegerCounter("DeleteFiles", 1); });
     connect(eraser_.get(), &TEraseWorker::RunFinished, this, &TfrmMain::RunEnded);
@@ -377,8 +383,7 @@ void TfrmMain::actDeleteExecute() {
     ui_->lvMain->clear();
     ui_->pnlMain->show();
     ui_->lvMain->setFocus();
-    eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
-                   Localizator_->ErrorOcurres);
+    eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF));
 }
 
 void TfrmMain::RunEnded(const QString& error) {
@@ -386,6 +391,11 @@ void TfrmMain::RunEnded(const QString& error) {
     SetCommandsEnabled(true);
     running_ = false;
     abortRequested_ = false;
+    // A run that logged nothing is done, also one stopped before it touched anything; one that
+    // broke off unexpectedly is not.
+    if (error.isEmpty() && !Log_->HasEntries()) {
+        ui_->statMain->SetSimpleText(QString::fromLatin1(DoneText));
+    }
     emit RunFinished();
     if (!error.isEmpty()) {
         QMessageBox::critical(this, Text(ProductTitle), error);

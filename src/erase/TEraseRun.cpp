@@ -1,17 +1,17 @@
 #include "erase/TEraseRun.h"
 
 #include <memory>
+#include <utility>
 
 #include "erase/AbortCheck.h"
 #include "filesystem/FileUtils.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "platform/SystemError.h"
 
-TEraseRun::TEraseRun(TLog& log, TEraseRunView& view, const TWipeEnvironment& environment)
-    : log_(log), view_(view), environment_(environment) {}
+TEraseRun::TEraseRun(TLog& log, TEraseRunView& view, TWipeEnvironment environment)
+    : log_(log), view_(view), environment_(std::move(environment)) {}
 
-TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
-                                 const std::string& errorNotice) {
+TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method) {
     TFileSystemList runList;
     view_.RunStarted();
     log_.Clear();
@@ -26,8 +26,8 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
         } catch (const EAbort&) {
             aborted = true;
         }
-        if (!aborted && EraseFiles(runList, method, errorNotice)) {
-            RemoveFolders(errorNotice);
+        if (!aborted && EraseFiles(runList, method)) {
+            RemoveFolders();
         }
     } catch (...) {
         eraseList.Clear();
@@ -41,9 +41,6 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
     if (log_.HasEntries()) {
         return TEraseOutcome::Failed;
     }
-    // Also a run stopped while collecting ends with "Done.": it touched nothing, so nothing
-    // failed. The outcome still tells the front end that it was stopped.
-    view_.SetStatusText(DoneText);
     return aborted ? TEraseOutcome::Aborted : TEraseOutcome::Done;
 }
 
@@ -62,8 +59,7 @@ void TEraseRun::Collect(const TFileSystemList& eraseList, TFileSystemList& runLi
     }
 }
 
-bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
-                           const std::string& errorNotice) {
+bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method) {
     int64_t total = 0;
     for (int i = 0; i < runList.Count(); ++i) {
         total += runList.Items(i).Size;
@@ -77,7 +73,7 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
             WipeFile(item.FullPath, method, environment_);
         } catch (const EWipeError& error) {
             // The first failure stops the run: nothing after it is touched, no folder removed.
-            Fail(item.FullPath, error.what(), errorNotice);
+            Fail(item.FullPath, error.what());
             return false;
         }
         view_.FileErased();
@@ -92,25 +88,22 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
     return true;
 }
 
-void TEraseRun::RemoveFolders(const std::string& errorNotice) {
+void TEraseRun::RemoveFolders() {
     // Each folder was recorded before the folders below it, so going backwards removes every
     // folder after its sub-folders. A folder that stays is reported, and the others are still
     // tried: the user asked for all of them to go.
     for (auto path = folderList_.rbegin(); path != folderList_.rend(); ++path) {
         if (const int error = environment_.files.RemoveFolder(*path)) {
             const auto listError = listErrors_.find(*path);
-            Fail(*path,
-                 platform::SystemErrorText(listError != listErrors_.end() ? listError->second
-                                                                          : error),
-                 errorNotice);
+            Fail(*path, platform::SystemErrorText(listError != listErrors_.end() ? listError->second
+                                                                                 : error));
         }
     }
 }
 
-void TEraseRun::Fail(const std::string& path, const std::string& message,
-                     const std::string& notice) {
-    view_.SetStatusText(notice);
+void TEraseRun::Fail(const std::string& path, const std::string& message) {
     log_.Add("(" + path + ") " + message);
+    view_.Failed();
 }
 
 void TEraseRun::ExpandFolder(const TFileSystemItem& folder, TFileSystemList& target) {

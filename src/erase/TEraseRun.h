@@ -19,7 +19,9 @@ public:
     virtual void ProcessPendingMessages() {}
     virtual void FileErased() {}
     virtual void ProgressChanged(int /*percent*/) {}
-    virtual void SetStatusText(const std::string& /*text*/) {}
+    // A file or folder failed: the log has just received its entry. The first file that fails
+    // ends the run; each folder that stays is reported on its own.
+    virtual void Failed() {}
     virtual void RunEnded() {}  // always called, however the run ended
 };
 
@@ -34,18 +36,13 @@ enum class TEraseOutcome {
 // end the folders are removed, deepest first.
 class TEraseRun {
 public:
-    // The status text of a run that ends without failure.
-    static constexpr const char* DoneText = "Done.";
-
     TEraseRun(TLog& log, TEraseRunView& view,
-              const TWipeEnvironment& environment = SystemWipeEnvironment());
+              TWipeEnvironment environment = SystemWipeEnvironment());
 
-    // Erases what eraseList holds, which ends empty whatever happens. errorNotice is the status
-    // text shown when something failed; a run that logged nothing ends with DoneText. An EAbort
-    // raised by the abort-check hook while the folders are collected ends the run quietly; any
-    // other exception passes through after the clean-up.
-    TEraseOutcome Execute(TFileSystemList& eraseList, TWipeMethod method,
-                          const std::string& errorNotice);
+    // Erases what eraseList holds, which ends empty whatever happens. An EAbort raised by the
+    // abort-check hook while the folders are collected ends the run quietly (Aborted: nothing
+    // was touched, nothing logged); any other exception passes through after the clean-up.
+    TEraseOutcome Execute(TFileSystemList& eraseList, TWipeMethod method);
 
     // Every folder met by the last run, in the order met: each before the folders below it.
     const std::vector<std::string>& FolderList() const { return folderList_; }
@@ -57,14 +54,13 @@ public:
 
 private:
     void Collect(const TFileSystemList& eraseList, TFileSystemList& runList);
-    bool EraseFiles(const TFileSystemList& runList, TWipeMethod method,
-                    const std::string& errorNotice);
-    void RemoveFolders(const std::string& errorNotice);
-    void Fail(const std::string& path, const std::string& message, const std::string& notice);
+    bool EraseFiles(const TFileSystemList& runList, TWipeMethod method);
+    void RemoveFolders();
+    void Fail(const std::string& path, const std::string& message);
 
     TLog& log_;
     TEraseRunView& view_;
-    const TWipeEnvironment& environment_;
+    TWipeEnvironment environment_;
     std::vector<std::string> folderList_;
     // Folders found during the run where another file system is attached: never entered.
     std::unordered_set<std::string> mountPoints_;
