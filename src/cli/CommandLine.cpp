@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "filesystem/FileUtils.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -14,14 +15,6 @@ bool ParseMethod(const std::string& text, TWipeMethod& method) {
         return true;
     }
     return false;
-}
-
-// "dir/" names the folder "dir", as the shell's completion writes it; the root stays the root.
-std::string WithoutTrailingDelimiters(std::string path) {
-    while (path.size() > 1 && path.back() == platform::PathDelimiter) {
-        path.pop_back();
-    }
-    return path;
 }
 
 TCommandLine UsageError(std::string message) {

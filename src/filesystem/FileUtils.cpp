@@ -13,15 +13,6 @@ bool EndsWithDelimiter(const std::string& path) {
     return !path.empty() && path.back() == PathDelimiter;
 }
 
-// A path with a delimiter at its end makes the system resolve a link in the last place, so the
-// delimiters go before the path is looked at; the root keeps its one.
-std::string WithoutTrailingDelimiters(std::string path) {
-    while (path.size() > 1 && EndsWithDelimiter(path)) {
-        path.pop_back();
-    }
-    return path;
-}
-
 // Length in bytes of the character that starts at name[at]: the byte and the UTF-8 continuation
 // bytes that follow it. A stray continuation byte counts as a character of its own, so a name
 // that is not valid UTF-8 is still matched.
@@ -75,6 +66,13 @@ constexpr uint32_t kSpecialAttributes =
 
 }  // namespace
 
+std::string WithoutTrailingDelimiters(std::string path) {
+    while (path.size() > 1 && EndsWithDelimiter(path)) {
+        path.pop_back();
+    }
+    return path;
+}
+
 std::string AddBackslash(const std::string& path) {
     return EndsWithDelimiter(path) ? path : path + PathDelimiter;
 }
@@ -91,6 +89,8 @@ std::string ProgramFolder() {
 
 bool FolderExists(const std::string& path) {
     platform::EntryInfo info;
+    // A path with a delimiter at its end makes the system resolve a link in the last place, so
+    // the delimiters go before the path is looked at.
     const std::string folder = platform::FollowLinks(WithoutTrailingDelimiters(path));
     return platform::LocalFileSystem().QueryEntry(folder, info) == 0 &&
            (info.attributes & platform::faDirectory) != 0;

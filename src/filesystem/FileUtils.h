@@ -13,6 +13,10 @@ std::string AddBackslash(const std::string& path);
 // The path without its last character when that is a delimiter (one only).
 std::string RemoveBackslash(const std::string& path);
 
+// The path without any delimiters at its end: "dir//" names the folder "dir"; the root stays the
+// root.
+std::string WithoutTrailingDelimiters(std::string path);
+
 // The folder of the running program, with a delimiter at its end; "" (the working folder) when
 // the system cannot tell where the program lies. Its own files lie there: the settings, the
 // language files, the help and the hint pictures.

@@ -52,6 +52,9 @@ char LowerAscii(char c);
 std::string LowerAscii(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 
+// The text without the spaces and tabs at its ends.
+std::string_view TrimBlanks(std::string_view text);
+
 // A 32-bit integer as the settings and language files write it: an optional sign, then decimal
 // digits, or "$" or "0x" and hex digits, which spell the 32-bit pattern ("$FFFFFFFF" is -1, as on
 // Windows). Nothing else is one: no spaces, no empty text, nothing outside 32 bits.

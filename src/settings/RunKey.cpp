@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filesystem/FileUtils.h"
+#include "filesystem/Strings.h"
 #include "platform/Autostart.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
@@ -211,14 +212,6 @@ bool SplitCommandLine(const std::string& line, std::vector<std::string>& argumen
     return true;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The raw value of the Exec key of the main group, or false when the file has none.
 bool ExecValueOfEntry(const std::string& contents, std::string& exec) {
     bool inEntryGroup = false;
@@ -234,12 +227,12 @@ bool ExecValueOfEntry(const std::string& contents, std::string& exec) {
             line.remove_suffix(1);
         }
         if (!line.empty() && line.front() == '[') {
-            inEntryGroup = Trimmed(line) == kEntryGroup;
+            inEntryGroup = TrimBlanks(line) == kEntryGroup;
             continue;
         }
         const size_t equals = line.find('=');
         if (!inEntryGroup || line.empty() || line.front() == '#' ||
-            equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != kExecKey) {
+            equals == std::string_view::npos || TrimBlanks(line.substr(0, equals)) != kExecKey) {
             continue;
         }
         // Spaces around the equals sign belong to neither side.

@@ -75,22 +75,13 @@ void AppendTerminated(std::string& result, const Line& line, std::string_view li
     }
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 // The name of the section that the line opens, when it is a section line.
 std::optional<std::string_view> SectionOf(std::string_view text) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') {
         return std::nullopt;
     }
-    return Trim(trimmed.substr(1, trimmed.size() - 2));
+    return TrimBlanks(trimmed.substr(1, trimmed.size() - 2));
 }
 
 bool IsComment(std::string_view trimmed) {
@@ -99,7 +90,7 @@ bool IsComment(std::string_view trimmed) {
 
 // The key and the raw value of a "key=value" line; comments and lines without "=" have none.
 std::optional<std::pair<std::string_view, std::string_view>> EntryOf(std::string_view text) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimBlanks(text);
     if (IsComment(trimmed)) {
         return std::nullopt;
     }
@@ -107,7 +98,8 @@ std::optional<std::pair<std::string_view, std::string_view>> EntryOf(std::string
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::make_pair(Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1)));
+    return std::make_pair(TrimBlanks(trimmed.substr(0, equals)),
+                          TrimBlanks(trimmed.substr(equals + 1)));
 }
 
 // Where a key stands in the file: the first section of that name, the first line of that key
@@ -135,7 +127,7 @@ Location Find(const Document& document, std::string_view section, std::string_vi
         if (!location.section) {
             continue;
         }
-        if (!Trim(text).empty()) {
+        if (!TrimBlanks(text).empty()) {
             location.lastOfSection = i;
         }
         if (const auto entry = EntryOf(text); entry && SameText(entry->first, key)) {
@@ -254,7 +246,7 @@ void TvyrIniFile::WriteString(const std::string& section, const std::string& key
             result += lineEnd;
         } else if (last && !location.section) {
             AppendTerminated(result, line, lineEnd);
-            if (!Trim(line.text).empty()) {
+            if (!TrimBlanks(line.text).empty()) {
                 result += lineEnd;  // one blank line before the new section
             }
         } else {
