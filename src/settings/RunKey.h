@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Registration of programs that start with the desktop session. On Windows these are the Run keys
-// of the registry; here each value is a desktop entry "<value name>.desktop" in an XDG autostart
-// folder, whose Exec line holds the value's command text.
+// Registration of programs that start with the desktop session, in the shape of the Windows Run
+// keys of the registry; the platform keeps them (platform/Autostart.h: here desktop entries
+// "<value name>.desktop" in the XDG autostart folders, whose Exec line holds the command text).
 
 enum TRunKeyKind : uint8_t {
     rkMachineRun = 0,      // every user's session: the machine-wide autostart folder
@@ -38,12 +38,3 @@ bool DeleteRunValue(TRunKeyKind kind, const std::string& valueName);
 // quotes, then the arguments, so that the text written comes back as it was. False, with text
 // untouched, when the kind is refused or the entry cannot be read or has no usable Exec line.
 bool ReadRunValue(TRunKeyKind kind, const std::string& valueName, std::string& text);
-
-// The Exec value of a desktop entry for a Run value's command text: each part quoted as the
-// Desktop Entry format requires (the program always), "%" doubled, and the string escapes of the
-// format applied to the whole value.
-std::string ExecValueOfRunText(const std::string& text);
-
-// The reverse: the command text of an Exec value. False for a value with an unterminated quote or
-// no program.
-bool RunTextOfExecValue(const std::string& exec, std::string& text);

@@ -29,6 +29,7 @@
 #include "localization/TLocalizator.h"
 #include "platform/FileContents.h"
 #include "platform/SystemLanguages.h"
+#include "platform/posix/DesktopEntry.h"
 #include "settings/RunKey.h"
 #include "settings/TOptions.h"
 #include "support/TempDir.h"
@@ -299,7 +300,7 @@ TEST_F(OptionsDialogTest, OkRegistersWithTheSessionAndUntickingUnregisters) {
               "Type=Application\n"
               "Name=VYR labs Tamblit\n"
               "Exec=" +
-                  ExecValueOfRunText('"' + executable + '"') + " /minimize\n");
+                  platform::ExecValueOfRunText('"' + executable + '"') + " /minimize\n");
     std::string text;
     EXPECT_TRUE(ReadRunValue(rkUserRun, executable.substr(executable.rfind('/') + 1), text));
     EXPECT_EQ(text, '"' + executable + "\" /minimize");

@@ -1,5 +1,7 @@
 #include "platform/Autostart.h"
 
+#include "platform/posix/DesktopEntry.h"
+
 #include <pwd.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -30,8 +32,8 @@ std::string HomeFolder() {
     return {};
 }
 
-}  // namespace
-
+// The XDG autostart folder of the current user: "$XDG_CONFIG_HOME/autostart", or
+// "<home>/.config/autostart" when that variable is unset, empty or not an absolute path.
 std::string UserAutostartFolder() {
     // A relative value is invalid by the XDG base directory rules and is ignored, never taken
     // relative to whatever folder the program happens to run in.
@@ -45,6 +47,27 @@ std::string UserAutostartFolder() {
 
 std::string MachineAutostartFolder() {
     return "/etc/xdg/autostart";
+}
+
+}  // namespace
+
+std::string AutostartLocation(TAutostartScope scope) {
+    return scope == TAutostartScope::AllUsers ? MachineAutostartFolder() : UserAutostartFolder();
+}
+
+bool SetLaunchAtLogin(TAutostartScope scope, const std::string& name, const std::string& command) {
+    const std::string folder = AutostartLocation(scope);
+    return !folder.empty() && WriteDesktopEntry(folder, name, command);
+}
+
+bool ClearLaunchAtLogin(TAutostartScope scope, const std::string& name) {
+    const std::string folder = AutostartLocation(scope);
+    return !folder.empty() && RemoveDesktopEntry(folder, name);
+}
+
+bool ReadLaunchAtLogin(TAutostartScope scope, const std::string& name, std::string& command) {
+    const std::string folder = AutostartLocation(scope);
+    return !folder.empty() && ReadDesktopEntry(folder, name, command);
 }
 
 }  // namespace platform
