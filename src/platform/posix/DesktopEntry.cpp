@@ -16,7 +16,6 @@
 namespace platform {
 namespace {
 
-
 constexpr std::string_view kEntryGroup = "[Desktop Entry]";
 constexpr std::string_view kExecKey = "Exec";
 
