@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHelpEvent>
+#include <QEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,6 +13,26 @@
 #include "controls/TAdvancedHintWindow.h"
 #include "controls/TAdvancedHints.h"
 #include "gui/HintTest.h"
+
+namespace {
+
+// Notes every widget that Qt asks for its tool tip.
+class ToolTipRequests : public QObject {
+public:
+    ToolTipRequests() { QApplication::instance()->installEventFilter(this); }
+    ~ToolTipRequests() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            receivers.push_back(watched);
+        }
+        return false;
+    }
+
+    std::vector<QObject*> receivers;
+};
+
+}  // namespace
 
 using ImageHints = ImageHintsTest;
 
@@ -25,13 +46,25 @@ TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
                                  ApplicationHint(control, main.toolbar);
                              });
     TAdvancedHintWindow& window = hints->HintWindow();
-    const auto request = [](QWidget* control) {
-        QHelpEvent event(QEvent::ToolTip, control->rect().center(), ToolbarWindow::Centre(control));
-        QApplication::sendEvent(control, &event);
-        return event.isAccepted();
+    // Input as a user gives it: through the window. Resting the pointer on a widget makes Qt
+    // ask it for its tool tip after a moment; that request is what the hints take over.
+    main.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.window));
+    QWindow* input = main.window.windowHandle();
+    ToolTipRequests asked;
+    const auto Inside = [&main](const QWidget* control) {
+        return control->mapTo(&main.window, control->rect().center());
+    };
+    const auto rest = [&](const QWidget* target, QPoint at) {
+        asked.receivers.clear();
+        QTest::mouseMove(input, at);
+        return QTest::qWaitFor([&] {
+            return std::find(asked.receivers.begin(), asked.receivers.end(), target) !=
+                   asked.receivers.end();
+        });
     };
 
-    EXPECT_TRUE(request(main.erase));
+    ASSERT_TRUE(rest(main.erase, Inside(main.erase)));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Text(), "Erase!");
     EXPECT_EQ(HintMode, HintModeToolbar);
@@ -39,23 +72,21 @@ TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
     EXPECT_GE(window.width(), 200);
     EXPECT_EQ(hints->HintControl(), main.erase);
 
-    EXPECT_TRUE(request(main.plain));
+    ASSERT_TRUE(rest(main.plain, Inside(main.plain)));
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Text(), "A push button");
     EXPECT_EQ(HintMode, HintModePlain);
     EXPECT_EQ(window.size(),
               PlainRect(window, window.screen()->geometry().width(), "A push button").size());
     EXPECT_EQ(hintControls, (std::vector<QWidget*>{main.erase, main.plain}));
 
-    // A control without a hint of its own, in a window without one, shows none.
-    EXPECT_FALSE(request(&main.window));
+    // A spot of the window itself, which has no hint of its own, shows none.
+    ASSERT_TRUE(rest(&main.window, QPoint(1, main.window.height() - 2)));
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(hintControls.size(), 2u);
 
-    // Input as a user gives it: through the window.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.window));
-    QWindow* input = main.window.windowHandle();
-    const auto Inside = [&main](const QWidget* control) {
-        return control->mapTo(&main.window, control->rect().center());
-    };
+    // What ends a hint: each case starts from the hint of the erase button, shown as the
+    // request does, with the pointer elsewhere.
     struct Case {
         const char* name;
         std::function<void()> send;
@@ -81,7 +112,7 @@ TEST_F(ImageHints, ToolTipRequestsShowTheHintWindowUntilATooltipWouldGo) {
               false},
          }) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(request(main.erase));
+        hints->ShowHint(main.erase, ToolbarWindow::Centre(main.erase));
         ASSERT_TRUE(window.isVisible());
         c.send();
         EXPECT_EQ(window.isVisible(), !c.hides);
