@@ -1,7 +1,6 @@
 #include "cli/CommandLine.h"
 
 #include "filesystem/FileUtils.h"
-#include "platform/Paths.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "shell/DesktopLinks.h"
-#include "platform/Product.h"
 
 #include <QDesktopServices>
 #include <QUrl>
