@@ -33,7 +33,18 @@ check() {  # description, command...
     else
         echo "FAILED - $description"
         failures=$((failures + 1))
+        [ "$failures" -eq 1 ] && describe_session
     fi
+}
+describe_session() {  # what a failure met: the windows, the active one, what the program said
+    echo "#   active window: $(xdotool getactivewindow getwindowname 2> /dev/null)"
+    local id
+    for id in $(xdotool search --onlyvisible --name "" 2> /dev/null); do
+        echo "#   visible window $id: $(xdotool getwindowname "$id" 2> /dev/null)"
+    done
+    sed 's/^/#   program: /' "$work/app.log" 2> /dev/null | tail -n 20
+    [ -s "$work/openbox.log" ] && sed 's/^/#   openbox: /' "$work/openbox.log" | tail -n 10
+    return 0
 }
 finish() {
     echo "$((checks - failures)) passed, $failures failed"
@@ -104,14 +115,20 @@ inner_geometry() {  # X Y WIDTH HEIGHT of the main window's inner area, on the s
     WIDTH=$(awk '/Width:/ {print $2}' <<< "$info")
     HEIGHT=$(awk '/Height:/ {print $2}' <<< "$info")
 }
-ended() {  # true once the program has ended
-    wait_for "${1:-10}" bash -c "! kill -0 $app_pid 2> /dev/null"
+ended() {  # true once the program has ended; one that has not is ended, so that it does not
+    # stand in the way of the steps after it
+    wait_for "${1:-10}" bash -c "! kill -0 $app_pid 2> /dev/null" && return
+    kill -9 "$app_pid" 2> /dev/null
+    return 1
 }
 dialog_named() {  # exact title: the id of that visible window
     timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1
 }
 focus_main() {
     xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+    # A window manager acts (Alt+F4) on the window it holds active, which it may set later.
+    [ "$window_manager" = none ] ||
+        wait_for 5 bash -c "[ \"\$(xdotool getactivewindow 2> /dev/null)\" = $window ]"
 }
 click_at() {  # x y within the main window's inner area
     xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
