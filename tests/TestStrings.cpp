@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filesystem/Strings.h"
+#include "text/Strings.h"
 
 namespace {
 

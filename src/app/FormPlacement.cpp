@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "controls/TListView.h"
-#include "filesystem/Strings.h"
 #include "settings/TOptions.h"
 #include "settings/TvyrIniFile.h"
+#include "text/Strings.h"
 
 namespace {
 

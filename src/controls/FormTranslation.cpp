@@ -14,10 +14,10 @@
 #include "controls/TStatusBar.h"
 #include "controls/TTabControl.h"
 #include "filesystem/FileUtils.h"
-#include "filesystem/Strings.h"
 #include "platform/FileContents.h"
 #include "platform/Product.h"
 #include "shell/DesktopLinks.h"
+#include "text/Strings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "filesystem/Strings.h"
 #include "platform/SystemLanguages.h"
+#include "text/Strings.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "filesystem/FileUtils.h"
-#include "filesystem/Strings.h"
 #include "platform/Paths.h"
+#include "text/Strings.h"
 
 std::uint8_t HintMode = HintModeToolbar;
 

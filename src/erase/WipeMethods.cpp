@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "filesystem/Strings.h"
+#include "text/Strings.h"
 
 namespace {
 

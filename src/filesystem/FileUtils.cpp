@@ -1,9 +1,9 @@
 #include "filesystem/FileUtils.h"
 
-#include "filesystem/Strings.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "text/Strings.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ std::string RemoveBackslash(const std::string& path) {
 
 std::string ProgramFolder() {
     const std::string executable = platform::ExecutablePath();
-    const auto delimiter = executable.find_last_of(PathDelimiter);
-    return delimiter == std::string::npos ? std::string() : executable.substr(0, delimiter + 1);
+    return std::string(platform::FolderPartOf(executable));
 }
 
 bool FolderExists(const std::string& path) {
@@ -102,10 +101,7 @@ bool CreateFolderPath(const std::string& path) {
     if (folder.empty() || FolderExists(folder)) {
         return true;
     }
-    size_t partLength = folder.size();
-    while (partLength > 0 && !platform::IsFolderDelimiter(folder[partLength - 1])) {
-        --partLength;
-    }
+    const size_t partLength = platform::NameStart(folder);
     // A path that still ends in a delimiter after one was removed ("a//") has nothing more to
     // create.
     if (partLength == folder.size()) {
@@ -116,15 +112,10 @@ bool CreateFolderPath(const std::string& path) {
 }
 
 bool ListFiles(const std::string& mask, uint32_t attributeFilter, std::vector<std::string>& list) {
-    std::string folder = ".";
-    std::string pattern = mask;
-    for (size_t i = mask.size(); i > 0; --i) {
-        if (platform::IsFolderDelimiter(mask[i - 1])) {
-            folder = WithoutTrailingDelimiters(mask.substr(0, i));
-            pattern = mask.substr(i);
-            break;
-        }
-    }
+    const size_t nameStart = platform::NameStart(mask);
+    const std::string folder =
+        nameStart == 0 ? "." : WithoutTrailingDelimiters(mask.substr(0, nameStart));
+    const std::string pattern = mask.substr(nameStart);
 
     bool found = false;
     const int error = platform::LocalFileSystem().ListFolder(

@@ -27,13 +27,7 @@ void TFileSystemItem::UpdateExtension(const std::string& name) {
         return;
     }
     // Only a dot in the last part of the path counts: "/a.b/c" has no extension.
-    std::string::size_type nameStart = 0;
-    for (std::string::size_type i = name.size(); i > 0; --i) {
-        if (platform::IsFolderDelimiter(name[i - 1])) {
-            nameStart = i;
-            break;
-        }
-    }
+    const size_t nameStart = platform::NameStart(name);
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || dot < nameStart) {
         Extension.clear();

@@ -3,20 +3,6 @@
 #include "filesystem/DateTime.h"
 #include "platform/Paths.h"
 
-namespace {
-
-// The part of a path after its last delimiter.
-std::string LastPart(const std::string& path) {
-    for (std::string::size_type i = path.size(); i > 0; --i) {
-        if (platform::IsFolderDelimiter(path[i - 1])) {
-            return path.substr(i);
-        }
-    }
-    return path;
-}
-
-}  // namespace
-
 void TLocalFileSystemItem::Fill(const platform::EntryInfo& entry, const std::string& name) {
     Attributes->SetAttr(entry.attributes);
     IsFolder = Attributes->Directory;
@@ -36,7 +22,7 @@ std::unique_ptr<TLocalFileSystemItem> TLocalFileSystemItem::CreateFromSearch(
     auto item = std::make_unique<TLocalFileSystemItem>();
     item->ImageIndex = imageIndex;
     item->FullPath = fullPath;
-    item->DisplayName = LastPart(entry.name);
+    item->DisplayName = std::string(platform::NameOf(entry.name));
     item->Fill(entry, entry.name);
     return item;
 }

@@ -7,12 +7,12 @@
 
 #include "filesystem/EListError.h"
 #include "filesystem/FileUtils.h"
-#include "filesystem/Strings.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemLanguages.h"
 #include "settings/TvyrIniFile.h"
+#include "text/Strings.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "erase/WipeMethods.h"
-#include "filesystem/Strings.h"
 #include "platform/Locale.h"
 #include "platform/SystemLanguages.h"
+#include "text/Strings.h"
 
 namespace {
 

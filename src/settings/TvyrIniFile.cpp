@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "filesystem/Strings.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
+#include "text/Strings.h"
 
 namespace {
 
@@ -300,13 +300,7 @@ void TvyrIniFile::WriteBool(const std::string& section, const std::string& key, 
 
 std::string GetIniFileName() {
     std::string path = platform::ExecutablePath();
-    size_t nameStart = 0;
-    for (size_t i = path.size(); i > 0; --i) {
-        if (platform::IsFolderDelimiter(path[i - 1])) {
-            nameStart = i;
-            break;
-        }
-    }
+    const size_t nameStart = platform::NameStart(path);
     // Only the name's own extension counts; a leading dot marks a hidden file, not an extension.
     const auto dot = path.rfind('.');
     if (dot != std::string::npos && dot > nameStart) {

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Product.h"
+#include "text/Strings.h"
 
 namespace platform {
 namespace {
@@ -204,14 +205,6 @@ bool SplitCommandLine(const std::string& line, std::vector<std::string>& argumen
     return true;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The raw value of the Exec key of the main group, or false when the file has none.
 bool ExecValueOfEntry(const std::string& contents, std::string& exec) {
     bool inEntryGroup = false;
@@ -227,12 +220,12 @@ bool ExecValueOfEntry(const std::string& contents, std::string& exec) {
             line.remove_suffix(1);
         }
         if (!line.empty() && line.front() == '[') {
-            inEntryGroup = Trimmed(line) == kEntryGroup;
+            inEntryGroup = TrimBlanks(line) == kEntryGroup;
             continue;
         }
         const size_t equals = line.find('=');
         if (!inEntryGroup || line.empty() || line.front() == '#' ||
-            equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != kExecKey) {
+            equals == std::string_view::npos || TrimBlanks(line.substr(0, equals)) != kExecKey) {
             continue;
         }
         // Spaces around the equals sign belong to neither side.

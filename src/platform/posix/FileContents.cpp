@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/Paths.h"
+
 namespace platform {
 namespace {
 
@@ -35,17 +37,14 @@ private:
     int fd_;
 };
 
+// The folder that holds path, as open() takes it: "." for a bare name, "/" for the root's own
+// entries.
 std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
+    const size_t nameStart = NameStart(path);
+    if (nameStart == 0) {
         return ".";
     }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return nameStart == 1 ? "/" : path.substr(0, nameStart - 1);
 }
 
 // A file type that the program never reads or replaces as one of its own files: a folder, a
@@ -203,7 +202,7 @@ int ReplaceFileContents(const std::string& path, const std::string& contents) {
 
     // The temporary file sits beside the target, so the rename stays on one file system and is
     // atomic; the leading dot keeps it out of ordinary folder listings while it exists.
-    std::string temporary = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+    std::string temporary = FolderOf(target) + "/." + std::string(NameOf(target)) + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) {
         if (exists && IsFolderRefusal(errno)) {

@@ -10,14 +10,10 @@
 #include <climits>
 
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 
 namespace platform {
 namespace {
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 uint32_t AttributesOf(const std::string& name, uint32_t mode, uint64_t statxAttributes) {
     uint32_t attributes = 0;
@@ -262,7 +258,8 @@ public:
             return error;
         }
         const std::string parent = std::string(location.Rest()) + "/..";
-        return Describe(location.Folder(), location.Rest(), parent.c_str(), NameOf(path), info);
+        return Describe(location.Folder(), location.Rest(), parent.c_str(),
+                        std::string(NameOf(path)), info);
     }
 
     int ListFolder(const std::string& folder, const EntryCallback& onEntry) override {

@@ -1,4 +1,4 @@
-#include "filesystem/Strings.h"
+#include "text/Strings.h"
 
 #include <algorithm>
 #include <cstdint>

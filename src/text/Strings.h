@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// Text helpers shared by the window placement, the localizator and the hint window. Texts are
+// Text helpers shared by every layer, from the desktop entries up to the hint window. Texts are
 // UTF-8 bytes; positions count bytes from 1, and 0 means "not found".
 
 // Options of ReplaceString, combined as a set with | (the empty set {} replaces the first
