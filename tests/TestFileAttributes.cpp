@@ -37,6 +37,34 @@ INSTANTIATE_TEST_SUITE_P(
                     AttrCase{faDirectory | faArchive | faHidden, "a-h----"},
                     AttrCase{faReparsePoint | faVolumeID, "-------"}));
 
+TEST(FileAttributes, TheWordOfAnEntryFollowsItsKindRightsAndName) {
+    struct EntryCase {
+        EntryKind kind;
+        bool writable;
+        bool compressed;
+        const char* name;
+        uint32_t word;
+    };
+    const EntryCase cases[] = {
+        {EntryKind::File, true, false, "a.txt", faArchive},
+        {EntryKind::File, false, false, "a.txt", faArchive | faReadOnly},
+        {EntryKind::File, true, true, ".profile", faArchive | faHidden | faCompressed},
+        {EntryKind::Folder, false, false, ".cache", faDirectory | faReadOnly | faHidden},
+        // A link's own rights say nothing: it is never read-only.
+        {EntryKind::SymbolicLink, false, false, "link", faReparsePoint},
+        {EntryKind::Special, true, false, "fifo", faSysFile},
+        {EntryKind::File, true, false, "", faArchive},
+    };
+    for (const EntryCase& test : cases) {
+        EntryInfo entry;
+        entry.kind = test.kind;
+        entry.writable = test.writable;
+        entry.compressed = test.compressed;
+        entry.name = test.name;
+        EXPECT_EQ(AttributeWordOf(entry), test.word) << test.name;
+    }
+}
+
 TEST(FileAttributes, SetAttrDecodesEveryFlagAndClearsOldOnes) {
     TFileAttributes attributes;
     attributes.SetAttr(0xFFFFFFFFu);

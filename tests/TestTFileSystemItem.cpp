@@ -209,10 +209,11 @@ INSTANTIATE_TEST_SUITE_P(FileSystemItemPaths, FileSystemItemNotFound,
 TEST(FileSystemItemLocal, FromSearchAndFindDataTakeTheEntryAsGiven) {
     EntryInfo entry;
     entry.name = "Photo.JPG";
-    entry.attributes = faArchive | faReadOnly;
-    entry.creationTime = 1.5;
-    entry.lastAccessTime = 2.5;
-    entry.lastWriteTime = 3.5;
+    entry.kind = EntryKind::File;
+    entry.writable = false;
+    entry.creationTime = {1'000'000'000, 0};
+    entry.lastAccessTime = {1'100'000'000, 250'000'000};
+    entry.lastWriteTime = {1'200'000'000, 500'000'000};
     entry.size = 6442450944;
 
     const auto found = TLocalFileSystemItem::CreateFromSearch(entry, 7, "/pics/Photo.JPG");
@@ -222,9 +223,9 @@ TEST(FileSystemItemLocal, FromSearchAndFindDataTakeTheEntryAsGiven) {
     EXPECT_EQ(found->Extension, "jpg");
     EXPECT_EQ(found->Size, 6442450944);
     EXPECT_EQ(found->Attributes->AttrText(), "ar-----");
-    EXPECT_EQ(found->Attributes->CreationTime, 1.5);
-    EXPECT_EQ(found->Attributes->LastAccessTime, 2.5);
-    EXPECT_EQ(found->Attributes->LastWriteTime, 3.5);
+    EXPECT_EQ(found->Attributes->CreationTime, LocalDateTime(entry.creationTime));
+    EXPECT_EQ(found->Attributes->LastAccessTime, LocalDateTime(entry.lastAccessTime));
+    EXPECT_EQ(found->Attributes->LastWriteTime, LocalDateTime(entry.lastWriteTime));
 
     // A name read from a record ends at its first zero byte.
     entry.name = std::string("short.c\0garbage.x", 17);
@@ -235,7 +236,7 @@ TEST(FileSystemItemLocal, FromSearchAndFindDataTakeTheEntryAsGiven) {
 
     // A folder has no size, whatever the record says.
     entry.name = "pics.d";
-    entry.attributes = faDirectory;
+    entry.kind = EntryKind::Folder;
     const auto folder = TLocalFileSystemItem::CreateFromFindData(entry, "/pics.d");
     EXPECT_TRUE(folder->IsFolder);
     EXPECT_EQ(folder->Extension, "");

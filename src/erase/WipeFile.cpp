@@ -152,7 +152,8 @@ bool WipeFile(const std::string& fileName, TWipeMethod method,
         throw EWipeError(error);
     }
     // A link's target and a device's contents are not the entry's own data: only the entry goes.
-    if ((entry.attributes & (platform::faReparsePoint | platform::faSysFile)) != 0) {
+    if (entry.kind == platform::EntryKind::SymbolicLink ||
+        entry.kind == platform::EntryKind::Special) {
         if (const int error = files.RemoveFile(fileName)) {
             throw EWipeError(error);
         }

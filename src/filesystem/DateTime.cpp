@@ -28,3 +28,7 @@ double FileTimeToDateTime(int64_t fileTime) {
     }
     return platform::UnixTimeToLocalDateTime(seconds, remainder * 100);
 }
+
+double LocalDateTime(const timespec& time) {
+    return platform::UnixTimeToLocalDateTime(time.tv_sec, time.tv_nsec);
+}

@@ -2,7 +2,35 @@
 
 #include <cmath>
 
-#include "platform/FileSystem.h"
+uint32_t AttributeWordOf(const platform::EntryInfo& entry) {
+    using platform::EntryKind;
+    uint32_t word = 0;
+    switch (entry.kind) {
+        case EntryKind::File:
+            word |= faArchive;
+            break;
+        case EntryKind::Folder:
+            word |= faDirectory;
+            break;
+        case EntryKind::SymbolicLink:
+            word |= faReparsePoint;
+            break;
+        case EntryKind::Special:
+            word |= faSysFile;
+            break;
+    }
+    // A link's own mode always has every right; what it points to decides.
+    if (entry.kind != EntryKind::SymbolicLink && !entry.writable) {
+        word |= faReadOnly;
+    }
+    if (!entry.name.empty() && entry.name.front() == '.') {
+        word |= faHidden;
+    }
+    if (entry.compressed) {
+        word |= faCompressed;
+    }
+    return word;
+}
 
 std::string TFTPAccessRights::RightsText() const {
     std::string text = "---";
@@ -26,14 +54,14 @@ void TFTPAccessRights::Assign(const TFTPAccessRights& source) {
 
 void TFileAttributes::SetAttr(uint32_t attr) {
     FileAttr = attr;
-    Archive = (attr & platform::faArchive) != 0;
-    ReadOnly = (attr & platform::faReadOnly) != 0;
-    Hidden = (attr & platform::faHidden) != 0;
-    System = (attr & platform::faSysFile) != 0;
-    Directory = (attr & platform::faDirectory) != 0;
-    Compressed = (attr & platform::faCompressed) != 0;
-    Offline = (attr & platform::faOffline) != 0;
-    Temporary = (attr & platform::faTemporary) != 0;
+    Archive = (attr & faArchive) != 0;
+    ReadOnly = (attr & faReadOnly) != 0;
+    Hidden = (attr & faHidden) != 0;
+    System = (attr & faSysFile) != 0;
+    Directory = (attr & faDirectory) != 0;
+    Compressed = (attr & faCompressed) != 0;
+    Offline = (attr & faOffline) != 0;
+    Temporary = (attr & faTemporary) != 0;
 }
 
 std::string TFileAttributes::AttrText() const {

@@ -4,6 +4,26 @@
 #include <memory>
 #include <string>
 
+#include "platform/FileSystem.h"
+
+// The bits of the attribute word that the file model keeps, with their values on Windows.
+enum FileAttributeBits : uint32_t {
+    faReadOnly = 0x1,        // no write bit in the mode
+    faHidden = 0x2,          // the name starts with "."
+    faSysFile = 0x4,         // a device, FIFO or socket
+    faVolumeID = 0x8,        // never reported here
+    faDirectory = 0x10,      // a directory (a link to one is not)
+    faArchive = 0x20,        // a regular file
+    faTemporary = 0x100,     // never reported here
+    faReparsePoint = 0x400,  // a symbolic link
+    faCompressed = 0x800,    // the file system compresses the file
+    faOffline = 0x1000,      // never reported here
+};
+
+// The attribute word of what the file system says of an entry: the one place where its kind,
+// rights and name become the word.
+uint32_t AttributeWordOf(const platform::EntryInfo& entry);
+
 // One read/write/execute triple of a file's access rights.
 class TFTPAccessRights {
 public:

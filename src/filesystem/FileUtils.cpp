@@ -1,5 +1,6 @@
 #include "filesystem/FileUtils.h"
 
+#include "filesystem/FileAttributes.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -61,8 +62,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 // The attributes that keep an entry out of a listing unless the filter names them.
-constexpr uint32_t kSpecialAttributes =
-    platform::faHidden | platform::faSysFile | platform::faVolumeID | platform::faDirectory;
+constexpr uint32_t kSpecialAttributes = faHidden | faSysFile | faVolumeID | faDirectory;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ bool FolderExists(const std::string& path) {
     // the delimiters go before the path is looked at.
     const std::string folder = platform::FollowLinks(WithoutTrailingDelimiters(path));
     return platform::LocalFileSystem().QueryEntry(folder, info) == 0 &&
-           (info.attributes & platform::faDirectory) != 0;
+           info.kind == platform::EntryKind::Folder;
 }
 
 bool CreateFolderPath(const std::string& path) {
@@ -121,7 +121,7 @@ bool ListFiles(const std::string& mask, uint32_t attributeFilter, std::vector<st
     const int error = platform::LocalFileSystem().ListFolder(
         platform::FollowLinks(folder), [&](const platform::EntryInfo& entry) {
             if (entry.name == "." || entry.name == ".." ||
-                (entry.attributes & kSpecialAttributes & ~attributeFilter) != 0 ||
+                (AttributeWordOf(entry) & kSpecialAttributes & ~attributeFilter) != 0 ||
                 !MatchesPattern(entry.name, pattern)) {
                 return;
             }

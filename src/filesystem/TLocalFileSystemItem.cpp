@@ -4,12 +4,11 @@
 #include "platform/Paths.h"
 
 void TLocalFileSystemItem::Fill(const platform::EntryInfo& entry, const std::string& name) {
-    Attributes->SetAttr(entry.attributes);
+    Attributes->SetAttr(AttributeWordOf(entry));
     IsFolder = Attributes->Directory;
-    // The file system layer already gives local date-times.
-    Attributes->CreationTime = entry.creationTime;
-    Attributes->LastAccessTime = entry.lastAccessTime;
-    Attributes->LastWriteTime = entry.lastWriteTime;
+    Attributes->CreationTime = LocalDateTime(entry.creationTime);
+    Attributes->LastAccessTime = LocalDateTime(entry.lastAccessTime);
+    Attributes->LastWriteTime = LocalDateTime(entry.lastWriteTime);
     UpdateExtension(name);
     if (!IsFolder) {
         Size = entry.size;
@@ -44,12 +43,14 @@ std::unique_ptr<TLocalFileSystemItem> TLocalFileSystemItem::CreateFromPath(
     // A path ending with the delimiter names a folder's contents rather than an entry, so,
     // as a search by that path would, it finds nothing.
     const bool namesEntry = !fullPath.empty() && !platform::IsFolderDelimiter(fullPath.back());
-    if (!namesEntry || platform::LocalFileSystem().QueryEntry(fullPath, entry) != 0) {
-        entry = platform::EntryInfo{};
-        const double zeroTime = FileTimeToDateTime(0);
-        entry.creationTime = zeroTime;
-        entry.lastAccessTime = zeroTime;
-        entry.lastWriteTime = zeroTime;
+    if (namesEntry && platform::LocalFileSystem().QueryEntry(fullPath, entry) == 0) {
+        return CreateFromFindData(entry, fullPath);
     }
-    return CreateFromFindData(entry, fullPath);
+    auto item = std::make_unique<TLocalFileSystemItem>();
+    item->FullPath = fullPath;
+    const double zeroTime = FileTimeToDateTime(0);
+    item->Attributes->CreationTime = zeroTime;
+    item->Attributes->LastAccessTime = zeroTime;
+    item->Attributes->LastWriteTime = zeroTime;
+    return item;
 }

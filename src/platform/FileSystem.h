@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,28 +10,23 @@
 // tests can put a layer in between that fails on demand.
 namespace platform {
 
-// Attribute bits, with the values of the Windows attribute word that the file model keeps.
-enum FileAttributeBits : uint32_t {
-    faReadOnly = 0x1,        // no write bit in the mode
-    faHidden = 0x2,          // the name starts with "."
-    faSysFile = 0x4,         // a device, FIFO or socket
-    faVolumeID = 0x8,        // never reported here
-    faDirectory = 0x10,      // a directory (a link to one is not)
-    faArchive = 0x20,        // a regular file
-    faTemporary = 0x100,     // never reported here
-    faReparsePoint = 0x400,  // a symbolic link
-    faCompressed = 0x800,    // the file system compresses the file
-    faOffline = 0x1000,      // never reported here
+// What an entry is. A link is a link, whatever it points to.
+enum class EntryKind {
+    File,          // a regular file
+    Folder,        // a directory
+    SymbolicLink,  // a symbolic link
+    Special,       // a device, FIFO or socket
 };
 
-// What the file system says about one entry. Times are local date-times: days since
-// 30 December 1899, the fraction being the time of day.
+// What the file system says about one entry. Times are UTC, as the system keeps them.
 struct EntryInfo {
     std::string name;  // the entry's own name, without its folder
-    uint32_t attributes = 0;
-    double creationTime = 0;
-    double lastAccessTime = 0;
-    double lastWriteTime = 0;
+    EntryKind kind = EntryKind::File;
+    bool writable = true;     // some write bit is set in the entry's mode
+    bool compressed = false;  // the file system compresses the file
+    timespec creationTime{};  // the birth time, or the change time where none is kept
+    timespec lastAccessTime{};
+    timespec lastWriteTime{};
     int64_t size = 0;     // bytes; 0 for anything but a regular file
     uint64_t device = 0;  // identifies the file system that holds the entry
     // A folder where another file system (or another view of one) is attached.

@@ -9,37 +9,26 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/Clock.h"
 #include "platform/Paths.h"
 
 namespace platform {
 namespace {
 
-uint32_t AttributesOf(const std::string& name, uint32_t mode, uint64_t statxAttributes) {
-    uint32_t attributes = 0;
+EntryKind KindOf(uint32_t mode) {
     if (S_ISREG(mode)) {
-        attributes |= faArchive;
-    } else if (S_ISDIR(mode)) {
-        attributes |= faDirectory;
-    } else if (S_ISLNK(mode)) {
-        attributes |= faReparsePoint;
-    } else {
-        attributes |= faSysFile;
+        return EntryKind::File;
     }
-    if (!S_ISLNK(mode) && (mode & 0222) == 0) {
-        attributes |= faReadOnly;
+    if (S_ISDIR(mode)) {
+        return EntryKind::Folder;
     }
-    if (!name.empty() && name[0] == '.') {
-        attributes |= faHidden;
-    }
-    if ((statxAttributes & STATX_ATTR_COMPRESSED) != 0) {
-        attributes |= faCompressed;
-    }
-    return attributes;
+    return S_ISLNK(mode) ? EntryKind::SymbolicLink : EntryKind::Special;
 }
 
-double LocalDateTime(const statx_timestamp& stamp) {
-    return UnixTimeToLocalDateTime(stamp.tv_sec, stamp.tv_nsec);
+timespec TimeOf(const statx_timestamp& stamp) {
+    timespec time{};
+    time.tv_sec = stamp.tv_sec;
+    time.tv_nsec = stamp.tv_nsec;
+    return time;
 }
 
 uint64_t DeviceOf(const struct statx& status) {
@@ -71,12 +60,14 @@ int Describe(int folderDescriptor, const char* path, const char* parentPath,
     info.isMountPoint = S_ISDIR(status.stx_mode) && name != "." && name != ".." &&
                         IsMountRoot(status, folderDescriptor, parentPath);
     info.name = name;
-    info.attributes = AttributesOf(name, status.stx_mode, status.stx_attributes);
+    info.kind = KindOf(status.stx_mode);
+    info.writable = (status.stx_mode & 0222) != 0;
+    info.compressed = (status.stx_attributes & STATX_ATTR_COMPRESSED) != 0;
     // Without a birth time the change time is the closest the file system can tell.
     info.creationTime =
-        LocalDateTime((status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime);
-    info.lastAccessTime = LocalDateTime(status.stx_atime);
-    info.lastWriteTime = LocalDateTime(status.stx_mtime);
+        TimeOf((status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime);
+    info.lastAccessTime = TimeOf(status.stx_atime);
+    info.lastWriteTime = TimeOf(status.stx_mtime);
     info.size = S_ISREG(status.stx_mode) ? static_cast<int64_t>(status.stx_size) : 0;
     info.device = DeviceOf(status);
     return 0;
@@ -87,25 +78,21 @@ int Describe(int folderDescriptor, const char* path, const char* parentPath,
 EntryInfo FromFolderEntry(const dirent& entry) {
     EntryInfo info;
     info.name = entry.d_name;
-    uint32_t mode = 0;
     switch (entry.d_type) {
         case DT_DIR:
-            mode = S_IFDIR | 0700;
+            info.kind = EntryKind::Folder;
             break;
         case DT_LNK:
-            mode = S_IFLNK | 0700;
+            info.kind = EntryKind::SymbolicLink;
             break;
         case DT_REG:
-            mode = S_IFREG | 0600;
-            break;
         case DT_UNKNOWN:
-            mode = S_IFREG | 0600;
+            info.kind = EntryKind::File;
             break;
         default:
-            mode = S_IFIFO | 0600;
+            info.kind = EntryKind::Special;
             break;
     }
-    info.attributes = AttributesOf(info.name, mode, 0);
     return info;
 }
 
