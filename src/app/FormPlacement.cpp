@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/TListView.h"
+#include "qttext/QtText.h"
 #include "settings/TOptions.h"
 #include "settings/TvyrIniFile.h"
 #include "text/Strings.h"
@@ -22,7 +23,7 @@ const std::string kPlacementSection = "Forms Placement";
 const std::string kColumnsSection = "Listview Columns";
 
 std::string NameOf(const QObject& object) {
-    return object.objectName().toStdString();
+    return StdText(object.objectName());
 }
 
 std::string ColumnKeyPrefix(const QWidget& form, const TListView& listView) {

@@ -4,6 +4,7 @@
 
 #include "erase/AbortCheck.h"
 #include "platform/Product.h"
+#include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -22,5 +23,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const char* message) {
-    QMessageBox::critical(activeWindow(), ProductTitle, QString::fromUtf8(message));
+    QMessageBox::critical(activeWindow(), ProductTitle, QText(message));
 }

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "log/TLog.h"
+#include "qttext/QtText.h"
 
 TEraseWorker::TEraseWorker(QObject* parent) : QObject(parent) {}
 
@@ -37,14 +38,14 @@ void TEraseWorker::ThreadEnded() {
     delete thread_;
     thread_ = nullptr;
     DeliverLatest();
-    emit RunFinished(QString::fromStdString(error_));
+    emit RunFinished(QText(error_));
 }
 
 void TEraseWorker::ReportStatus(const std::string& text) {
     // The path and share reported before this status come first, as the run made them.
     QMetaObject::invokeMethod(
         this,
-        [this, text = QString::fromStdString(text)] {
+        [this, text = QText(text)] {
             DeliverLatest();
             emit StatusChanged(text);
         },
@@ -84,7 +85,7 @@ void TEraseWorker::DeliverLatest() {
         std::swap(percent, latestPercent_);
     }
     if (!path.empty()) {
-        emit PathChanged(QString::fromStdString(path));
+        emit PathChanged(QPath(path));
     }
     if (percent >= 0) {
         emit PercentChanged(percent);

@@ -41,6 +41,7 @@
 #include "log/TLog.h"
 #include "platform/Paths.h"
 #include "platform/Product.h"
+#include "qttext/QtText.h"
 #include "settings/TOptions.h"
 #include "settings/TvyrIniFile.h"
 #include "shell/DesktopLinks.h"
@@ -52,10 +53,6 @@ namespace {
 
 // The status text of a run without failure; a fixed text, which language files do not change.
 constexpr const char* DoneText = "Done.";
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Date-time values count days since 30 December 1899.
 QDate DateOf(double dateTime) {
@@ -168,7 +165,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     TranslateForm(*Localizator_, *this);
     SystemIcons_ = std::make_unique<TFileSystemIcons>();
     UsageStats_ = std::make_unique<TUsageStats>(files.iniFileName, [this](const std::string& text) {
-        QMessageBox::information(this, Text(ProductTitle), Text(text));
+        QMessageBox::information(this, QText(ProductTitle), QText(text));
     });
     UsageStats_->AddIntegerCounter("Start", "You run Program Name %d times", 30, true);
     UsageStats_->AddIntegerCounter("DeleteFiles", "You erased %d files", 500, true);
@@ -179,7 +176,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     actShowStats->setVisible(UsageStats_->FeedbackDone());
     AbortCheckHook = [this] { CheckUserAbort(); };
     // Only the main window carries the product title: the dialogs show their own captions alone.
-    SetCaption(Text(ProductTitleWithVersion()));
+    SetCaption(QText(ProductTitleWithVersion()));
     // Hints of the toolbar's buttons show the picture of their shortcut below the text.
     hints_ = InstallAdvancedHints(*qApp, HintPictureFolder(), tlbMain);
     Log_ = std::make_unique<TLog>();
@@ -203,7 +200,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     connect(eraser_.get(), &TEraseWorker::StatusChanged, ui_->statMain, &TStatusBar::SetSimpleText);
     // From the first failure on, the status bar says so; a click on it shows the log.
     connect(eraser_.get(), &TEraseWorker::FailureLogged, this,
-            [this] { ui_->statMain->SetSimpleText(Text(Localizator_->ErrorOcurres)); });
+            [this] { ui_->statMain->SetSimpleText(QText(Localizator_->ErrorOcurres)); });
     connect(eraser_.get(), &TEraseWorker::FileCounted, this,
             [this] { UsageStats_->IncrementIntegerCounter("DeleteFiles", 1); });
     connect(eraser_.get(), &TEraseWorker::RunFinished, this, &TfrmMain::RunEnded);
@@ -233,7 +230,7 @@ void TfrmMain::SaveWindowState() {
         SaveFormPlacement(*this, *Options_);
         SaveColumnWidths(*this, *ui_->lvMain, *Options_);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, Text(ProductTitle), Text(error.what()));
+        QMessageBox::critical(nullptr, QText(ProductTitle), QText(error.what()));
     }
 }
 
@@ -261,8 +258,8 @@ void TfrmMain::CreateActions() {
     for (const TActionInfo& info : actions) {
         info.action = new TAction(this);
         info.action->setObjectName(info.name);
-        info.action->SetCaption(QString::fromUtf8(info.caption));
-        info.action->SetHint(QString::fromUtf8(info.hint));
+        info.action->SetCaption(QText(info.caption));
+        info.action->SetHint(QText(info.hint));
         if (info.image != nullptr) {
             info.action->setIcon(QIcon(info.image));
         }
@@ -283,7 +280,7 @@ void TfrmMain::CreateActions() {
     bfMain->setObjectName("bfMain");
     bfMain->SetRootDirectory(fdRootFolder);
     // The first browse opens on the user's own folder; each later one where the last one ended.
-    bfMain->SetDirectory(QDir::homePath().toStdString());
+    bfMain->SetDirectory(StdPath(QDir::homePath()));
     bfMain->OnCreateDialog = [this](TBrowseFolder&, QDialog& dialog) {
         TranslateForm(*Localizator_, dialog);
     };
@@ -353,9 +350,10 @@ void TfrmMain::AddPath(const std::string& path) {
     EraseList_.Add(std::move(item));
 
     const TFileAttributes& attributes = *added.Attributes;
-    auto* row = new QTreeWidgetItem(
-        {Text(added.DisplayName), Text(added.FullPath), DateText(attributes.ModifiedDate()),
-         TimeText(attributes.ModifiedTime()), Text(attributes.AttrText()), Text(added.SizeText())});
+    auto* row = new QTreeWidgetItem({QPath(added.DisplayName), QPath(added.FullPath),
+                                     DateText(attributes.ModifiedDate()),
+                                     TimeText(attributes.ModifiedTime()),
+                                     QText(attributes.AttrText()), QText(added.SizeText())});
     row->setIcon(0, SystemIcons_->SmallImages().value(added.ImageIndex));
     row->setData(0, Qt::UserRole,
                  QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(&added)));
@@ -368,7 +366,7 @@ void TfrmMain::actAddFilesExecute() {
         return;
     }
     for (const QString& file : dlgOpenMain->Execute(this)) {
-        AddPath(file.toStdString());
+        AddPath(StdPath(file));
     }
 }
 
@@ -398,7 +396,7 @@ void TfrmMain::RunEnded(const QString& error) {
     }
     emit RunFinished();
     if (!error.isEmpty()) {
-        QMessageBox::critical(this, Text(ProductTitle), error);
+        QMessageBox::critical(this, QText(ProductTitle), error);
     }
     // A close asked for during the run waited for it to end.
     if (closeRequested_) {

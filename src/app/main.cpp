@@ -7,6 +7,7 @@
 #include "app/TfrmMain.h"
 #include "platform/Display.h"
 #include "platform/Product.h"
+#include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         window = std::make_unique<TfrmMain>();
     } catch (const std::exception& error) {
         // Without its settings, texts or counters the window cannot work: say why and end.
-        QMessageBox::critical(nullptr, ProductTitle, QString::fromStdString(error.what()));
+        QMessageBox::critical(nullptr, ProductTitle, QText(error.what()));
         return 1;
     }
     window->show();

@@ -16,6 +16,7 @@
 #include "filesystem/FileUtils.h"
 #include "platform/FileContents.h"
 #include "platform/Product.h"
+#include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 #include "text/Strings.h"
 
@@ -27,7 +28,7 @@ std::vector<std::pair<std::string, QObject*>> NamedComponents(const QWidget& for
     std::vector<std::pair<std::string, QObject*>> components;
     for (QObject* child : form.findChildren<QObject*>()) {
         if (!child->objectName().isEmpty()) {
-            components.emplace_back(child->objectName().toStdString(), child);
+            components.emplace_back(StdText(child->objectName()), child);
         }
     }
     return components;
@@ -36,7 +37,7 @@ std::vector<std::pair<std::string, QObject*>> NamedComponents(const QWidget& for
 // Looked up afresh for every item, since an item may rename a component.
 QObject* FindComponent(const QWidget& form, const std::string& name) {
     for (QObject* child : form.findChildren<QObject*>()) {
-        if (SameText(child->objectName().toStdString(), name)) {
+        if (SameText(StdText(child->objectName()), name)) {
             return child;
         }
     }
@@ -59,7 +60,7 @@ QStringList CommaSeparated(const std::string& value) {
     SplitString(value, ",", pieces, true);
     QStringList list;
     for (const std::string& piece : pieces) {
-        list.append(QString::fromStdString(piece));
+        list.append(QText(piece));
     }
     return list;
 }
@@ -70,11 +71,10 @@ void ApplyItem(const TFormLocalizationItem& item, QObject& target) {
             SetStringProperty(target, item.PropertyName, item.Value);
             break;
         case lkListColumn:
-            CastTo<TListView>(target).SetColumnCaption(item.Index,
-                                                       QString::fromStdString(item.Value));
+            CastTo<TListView>(target).SetColumnCaption(item.Index, QText(item.Value));
             break;
         case lkStatusPanel:
-            CastTo<TStatusBar>(target).SetPanelText(item.Index, QString::fromStdString(item.Value));
+            CastTo<TStatusBar>(target).SetPanelText(item.Index, QText(item.Value));
             break;
         case lkComboItems: {
             TComboBox& comboBox = CastTo<TComboBox>(target);
@@ -117,7 +117,7 @@ std::optional<QMetaProperty> FindPublishedProperty(const QObject& component,
 void SetStringProperty(QObject& component, const std::string& name, const std::string& text) {
     const std::optional<QMetaProperty> property = FindPublishedProperty(component, name);
     if (property && property->metaType().id() == QMetaType::QString) {
-        property->write(&component, QString::fromStdString(text));
+        property->write(&component, QText(text));
     }
 }
 
@@ -126,7 +126,7 @@ void DumpFormTemplate(const QWidget& form, const std::string& folder) {
         const std::string className = form.metaObject()->className();
         // A window title holds no line breaks, so the form's caption goes out as it is.
         std::string contents = "[" + className + "]\r\n";
-        contents += "Caption=" + form.windowTitle().toStdString() + "\r\n";
+        contents += "Caption=" + StdText(form.windowTitle()) + "\r\n";
         for (const auto& [name, component] : NamedComponents(form)) {
             try {
                 const std::optional<QMetaProperty> caption =
@@ -134,7 +134,7 @@ void DumpFormTemplate(const QWidget& form, const std::string& folder) {
                 if (!caption || caption->metaType().id() != QMetaType::QString) {
                     continue;
                 }
-                const std::string text = caption->read(component).toString().toStdString();
+                const std::string text = StdText(caption->read(component).toString());
                 if (!text.empty()) {
                     contents += name + ".Caption=" + EscapeLineBreaks(text) + "\r\n";
                 }
@@ -158,8 +158,7 @@ void ReportLanguageFault(const TLocalizator& localizator, const std::string& fil
         localizator.OnFault(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(ProductTitle),
-                          QString::fromStdString(message));
+    QMessageBox::critical(QApplication::activeWindow(), QText(ProductTitle), QText(message));
 }
 
 void TranslateForm(const TLocalizator& localizator, QWidget& form) {

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/SystemLanguages.h"
+#include "qttext/QtText.h"
 #include "text/Strings.h"
 
 namespace {
@@ -18,8 +19,7 @@ QPointer<QTranslator> installed;
 QLocale LocaleOfLanguage(const std::string& abbreviation) {
     for (const TSystemLanguage& language : SystemLanguages()) {
         if (SameText(language.Abbreviation, abbreviation)) {
-            return QLocale(QString::fromUtf8(language.PosixLocale.data(),
-                                             static_cast<qsizetype>(language.PosixLocale.size())));
+            return QLocale(QText(language.PosixLocale));
         }
     }
     return QLocale::c();

@@ -16,6 +16,7 @@
 
 #include "filesystem/FileUtils.h"
 #include "platform/Paths.h"
+#include "qttext/QtText.h"
 #include "text/Strings.h"
 
 std::uint8_t HintMode = HintModeToolbar;
@@ -80,7 +81,7 @@ QRect TAdvancedHintWindow::CalcHintRect(int maxWidth, const QString& hintText,
         return result;
     }
     std::string name =
-        button->defaultAction()->shortcut().toString(QKeySequence::PortableText).toStdString();
+        StdText(button->defaultAction()->shortcut().toString(QKeySequence::PortableText));
     if (!name.empty()) {
         result.setHeight(result.height() + 40);
         result.setWidth(std::max(result.width(), 200));
@@ -120,7 +121,7 @@ void TAdvancedHintWindow::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     try {
-        const QPixmap picture = LoadHintPicture(QString::fromStdString(PicturePath()));
+        const QPixmap picture = LoadHintPicture(QPath(PicturePath()));
         if (!picture.isNull()) {
             painter.drawPixmap(5, drawn.height() + 10, picture);
         }

@@ -27,6 +27,7 @@
 #include "controls/TButton.h"
 #include "controls/TForm.h"
 #include "platform/Paths.h"
+#include "qttext/QtText.h"
 
 namespace {
 
@@ -170,9 +171,9 @@ QPoint DialogPosition(TJvFolderPos position, QSize client, const QRect& workArea
 std::string RootDirectoryPath(TFromDirectory root) {
     const QString folder = SpecialFolder(root);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        return RootPath.toStdString();
+        return StdPath(RootPath);
     }
-    return QDir::cleanPath(folder).toStdString();
+    return StdPath(QDir::cleanPath(folder));
 }
 
 QString ShortenPath(const QString& text, const QFontMetrics& metrics, int width) {
@@ -203,12 +204,12 @@ public:
         : TForm(parent),
           browse_(browse),
           flags_(BrowseFlags(browse.Options())),
-          root_(QString::fromStdString(RootDirectoryPath(browse.RootDirectory()))) {
+          root_(QPath(RootDirectoryPath(browse.RootDirectory()))) {
         setObjectName("BrowseFolderDialog");
         setWindowTitle("Browse for Folder");
 
         auto* layout = new QVBoxLayout(this);
-        title_ = new QLabel(QString::fromStdString(browse.Title()), this);
+        title_ = new QLabel(QText(browse.Title()), this);
         title_->setObjectName("lblTitle");
         title_->setTextFormat(Qt::PlainText);
         title_->setWordWrap(true);
@@ -282,7 +283,7 @@ public:
         SelectPath(root_);
         const std::string& directory = browse_.Directory();
         if (!directory.empty()) {
-            SelectPath(QString::fromStdString(directory));
+            SelectPath(QPath(directory));
         }
         UpdateStatusText(directory);
         Guarded([this] {
@@ -338,7 +339,7 @@ private:
     }
 
     void SelectionChanged(const QModelIndex& current) {
-        const std::string path = model_->filePath(proxy_->mapToSource(current)).toStdString();
+        const std::string path = StdPath(model_->filePath(proxy_->mapToSource(current)));
         bool accept = true;
         Guarded([&] {
             if (browse_.OnAcceptChange) {
@@ -346,7 +347,7 @@ private:
             }
         });
         ok_->setEnabled(accept);
-        edit_->setText(QString::fromStdString(path));
+        edit_->setText(QPath(path));
         UpdateStatusText(path);
         Guarded([&] {
             if (browse_.OnChange) {
@@ -363,10 +364,10 @@ private:
         const std::string& fixed = browse_.StatusText();
         shortened_ = fixed.empty();
         if (!shortened_) {
-            status_->setText(QString::fromStdString(fixed));
+            status_->setText(QText(fixed));
             return;
         }
-        statusPath_ = QString::fromStdString(path);
+        statusPath_ = QPath(path);
         status_->setText(ShortenPath(statusPath_, status_->fontMetrics(), StatusWidth()));
     }
 
@@ -393,7 +394,7 @@ private:
             action();
         } catch (const std::exception& error) {
             QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                                  QString::fromStdString(error.what()));
+                                  QText(error.what()));
         } catch (...) {
             QMessageBox::critical(this, QApplication::applicationDisplayName(),
                                   QStringLiteral("Unknown error"));
@@ -452,10 +453,10 @@ bool TBrowseFolder::Execute() {
         if (dialog.exec() == QDialog::Accepted) {
             const QString path = dialog.ChosenPath();
             if (!path.isEmpty()) {
-                directory_ = path.toStdString();
+                directory_ = StdPath(path);
                 result = true;
             }
-            displayName_ = dialog.ChosenName().toStdString();
+            displayName_ = StdPath(dialog.ChosenName());
         }
     } catch (...) {
         // A failed dialog shows no message; what was reached stands.

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "qttext/QtText.h"
+
 class QDialog;
 class QFontMetrics;
 
@@ -184,13 +186,13 @@ public:
 private:
     friend class TBrowseFolderDialog;
 
-    QString DirectoryText() const { return QString::fromStdString(directory_); }
-    void SetDirectoryText(const QString& value) { directory_ = value.toStdString(); }
-    QString DisplayNameText() const { return QString::fromStdString(displayName_); }
-    QString TitleText() const { return QString::fromStdString(title_); }
-    void SetTitleText(const QString& value) { title_ = value.toStdString(); }
-    QString StatusTextText() const { return QString::fromStdString(statusText_); }
-    void SetStatusTextText(const QString& value) { statusText_ = value.toStdString(); }
+    QString DirectoryText() const { return QPath(directory_); }
+    void SetDirectoryText(const QString& value) { directory_ = StdPath(value); }
+    QString DisplayNameText() const { return QPath(displayName_); }
+    QString TitleText() const { return QText(title_); }
+    void SetTitleText(const QString& value) { title_ = StdText(value); }
+    QString StatusTextText() const { return QText(statusText_); }
+    void SetStatusTextText(const QString& value) { statusText_ = StdText(value); }
 
     QPointer<QWidget> ownerWindow_;
     QPointer<QDialog> dialogWindow_;

@@ -1,7 +1,6 @@
 #include "controls/TFileSystemIcons.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeType>
 #include <QPixmap>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "filesystem/TFileSystemItem.h"
+#include "qttext/QtText.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void TFileSystemIcons::SetImageIndex(TFileSystemItem& item) {
         item.ImageIndex = folderImageIndex_;
         return;
     }
-    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(item.FullPath)));
+    const QFileInfo info(QPath(item.FullPath));
     if (!info.exists()) {
         item.ImageIndex = 0;
         return;

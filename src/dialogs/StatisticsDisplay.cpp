@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "dialogs/TfrmUsageStatistics.h"
+#include "qttext/QtText.h"
 #include "stats/TUsageStats.h"
 
 std::string StatisticsText(const TUsageStats& stats) {
@@ -16,7 +17,7 @@ std::string StatisticsText(const TUsageStats& stats) {
 }
 
 void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats) {
-    dialog.SetStatisticsText(QString::fromStdString(StatisticsText(stats)));
+    dialog.SetStatisticsText(QText(StatisticsText(stats)));
     // Before the request has been made this is the one showing that comes by itself.
     dialog.SetNeverShownVisible(!stats.FeedbackDone());
 }

@@ -10,6 +10,7 @@
 #include "controls/FormTranslation.h"
 #include "dialogs/TfrmUsageStatistics.h"
 #include "platform/Product.h"
+#include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 #include "ui_TfrmAbout.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 // The box names the program alone; the maker is in the notice below it.
 constexpr const char* AboutProductTitle = "Tamblit";
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -42,13 +39,13 @@ TfrmAbout::TfrmAbout(const TLocalizator& localizator, QWidget* parent)
     ui_->Bevel1->setFrameRect(QRect(0, ui_->Bevel1->height() - 2, ui_->Bevel1->width(), 2));
 
     // The addresses are settings of the build, shown as they are set.
-    ui_->lblEmail->SetCaption(Text(SupportMailAddress()));
-    ui_->lblSite->SetCaption(Text(HomePageAddress()));
+    ui_->lblEmail->SetCaption(QText(SupportMailAddress()));
+    ui_->lblSite->SetCaption(QText(HomePageAddress()));
     ui_->lblEmail->installEventFilter(this);
     ui_->lblSite->installEventFilter(this);
 
     TranslateForm(localizator, *this);
-    ui_->lblMain->SetCaption(Text(std::string(AboutProductTitle) + " v" + GetProgramVersion()));
+    ui_->lblMain->SetCaption(QText(std::string(AboutProductTitle) + " v" + GetProgramVersion()));
     FitToTexts();
 
     // Centred on the screen, not over the owner: having been moved, the box keeps its place.

@@ -11,6 +11,7 @@
 #include "controls/TFooter.h"
 #include "controls/TFooterBtn.h"
 #include "controls/TMemo.h"
+#include "qttext/QtText.h"
 
 TfrmLog::TfrmLog(const TLog& log, QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmLog"));
@@ -24,7 +25,7 @@ TfrmLog::TfrmLog(const TLog& log, QWidget* parent) : TForm(parent) {
     memLog->setObjectName(QStringLiteral("memLog"));
     QStringList lines;
     for (const std::string& entry : log.Entries()) {
-        lines.append(QString::fromStdString(entry));
+        lines.append(QText(entry));
     }
     memLog->SetText(lines.join(QLatin1Char('\n')));
 

@@ -13,6 +13,7 @@
 #include "localization/TLocalizator.h"
 #include "platform/FileContents.h"
 #include "platform/Paths.h"
+#include "qttext/QtText.h"
 #include "settings/RunKey.h"
 #include "settings/TOptions.h"
 #include "shell/Help.h"
@@ -92,7 +93,7 @@ void TfrmOptions::LoadControls() {
     Localizator_.FillLanguageList(languages, languageIndex);
     ui_->cbLang->clear();
     for (const auto& [name, index] : languages) {
-        ui_->cbLang->addItem(QString::fromStdString(name), index);
+        ui_->cbLang->addItem(QText(name), index);
     }
 
     // Only the low seven bits of the stored number choose; a number that names no method there

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "qttext/QtText.h"
+
 std::string HomePageAddress() {
     return TAMBLIT_HOMEPAGE;
 }
@@ -15,7 +17,7 @@ std::string SupportMailAddress() {
 void OpenURL(const std::string& url) {
     // Tolerant parsing takes the address as written, spaces in the query included, and encodes
     // what a URL cannot hold; the desktop's handler is started directly, never through a shell.
-    const QUrl parsed(QString::fromStdString(url), QUrl::TolerantMode);
+    const QUrl parsed(QText(url), QUrl::TolerantMode);
     if (parsed.isValid() && !parsed.isEmpty()) {
         QDesktopServices::openUrl(parsed);
     }
@@ -24,10 +26,10 @@ void OpenURL(const std::string& url) {
 void SendMail(const std::string& address, const std::string& subject) {
     QUrl mail;
     mail.setScheme("mailto");
-    mail.setPath(QString::fromStdString(address));
+    mail.setPath(QText(address));
     // Encoded as a query item, the subject arrives in one piece, whatever characters it has.
     QUrlQuery query;
-    query.addQueryItem("subject", QString::fromStdString(subject));
+    query.addQueryItem("subject", QText(subject));
     mail.setQuery(query);
     QDesktopServices::openUrl(mail);
 }

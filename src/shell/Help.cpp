@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "filesystem/FileUtils.h"
+#include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 
 namespace {
@@ -81,10 +82,9 @@ QPointer<THelpWindow> helpWindow;
 }  // namespace
 
 void ShowHelpTopic(const std::string& topic) {
-    const QString folder = QString::fromStdString(ProgramFolder());
+    const QString folder = QPath(ProgramFolder());
     if (helpWindow.isNull()) {
         helpWindow = new THelpWindow();
     }
-    helpWindow->Show(
-        QDir(folder).filePath(QString(HelpFileName) + "/" + QString::fromStdString(topic)));
+    helpWindow->Show(QDir(folder).filePath(QString(HelpFileName) + "/" + QPath(topic)));
 }
