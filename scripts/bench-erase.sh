@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Measures tamblit-cli against coreutils shred and the disk's own floor, in one run, on one file
-# in one folder (so on one disk):
-#   - tamblit-cli with each method;
-#   - shred -n N -u with the same number of passes;
-#   - the floor: dd writing zeros over the file N times, each time with fdatasync.
+# Measures tamblit-cli against coreutils shred and the disk's own floor, in one run, in one
+# folder (so on one disk):
+#   - on one file, for each method: tamblit-cli; shred -n N -u with the same number of passes;
+#     the direct floor, dd writing zeros over the file N times past the page cache
+#     (bs=4M oflag=direct conv=notrunc); the buffered floor, the same through the page cache
+#     with a flush after each pass (conv=notrunc,fdatasync);
+#   - on a folder of small files: tamblit-cli --method dod against shred -n 3 -u over the same
+#     files.
 # Usage: scripts/bench-erase.sh [FOLDER]   (default: build/bench-erase; FOLDER is created)
-# Environment: SIZE_MB (default 1024), METHODS (default "0 1 2 3 4").
+# Environment: SIZE_MB (default 1024), METHODS (default "0 1 2 3 4"), SMALL_FILES (default
+# 10000, of 4 KiB each; 0 leaves the folder out).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=timing.sh
@@ -15,9 +19,11 @@ cli="$root/build/bin/tamblit-cli"
 folder=${1:-$root/build/bench-erase}
 size_mb=${SIZE_MB:-1024}
 methods=${METHODS:-0 1 2 3 4}
+small_files=${SMALL_FILES:-10000}
 mkdir -p "$folder"
 file="$folder/victim.bin"
-trap 'rm -f "$file"' EXIT
+small="$folder/small"
+trap 'rm -rf "$file" "$small"' EXIT
 
 passes_of() { case $1 in 0) echo 3 ;; 1) echo 7 ;; 2) echo 1 ;; 3) echo 7 ;; 4) echo 35 ;; esac; }
 name_of() { case $1 in 0) echo DoD ;; 1) echo VSITR ;; 2) echo GOST ;; 3) echo Schneier ;; 4) echo Gutmann ;; esac; }
@@ -27,16 +33,22 @@ make_file() {
     dd if=/dev/zero of="$file" bs=1M count="$size_mb" conv=fdatasync status=none
 }
 
+direct_floor() {
+    for ((i = 0; i < $1; i++)); do
+        dd if=/dev/zero of="$file" bs=4M count=$((size_mb / 4)) oflag=direct conv=notrunc \
+            status=none
+    done
+}
 
-floor() {
-    local passes=$1
-    for ((i = 0; i < passes; i++)); do
+buffered_floor() {
+    for ((i = 0; i < $1; i++)); do
         dd if=/dev/zero of="$file" bs=1M count="$size_mb" conv=notrunc,fdatasync status=none
     done
 }
 
 printf 'File: %s MiB in %s\n' "$size_mb" "$folder"
-printf '%-9s %6s %12s %12s %12s %10s %10s\n' method passes tamblit_s shred_s floor_s 't/shred' 't/floor'
+printf '%-9s %6s %10s %10s %10s %10s %8s %8s %8s\n' method passes tamblit_s shred_s direct_s \
+    buffered_s t/shred t/direct t/buff
 for method in $methods; do
     passes=$(passes_of "$method")
     make_file
@@ -44,8 +56,27 @@ for method in $methods; do
     make_file
     s=$(seconds shred -n "$passes" -u "$file")
     make_file
-    f=$(seconds floor "$passes")
+    d=$(seconds direct_floor "$passes")
+    b=$(seconds buffered_floor "$passes")
     rm -f "$file"
-    printf '%-9s %6d %12.2f %12.2f %12.2f %10.2f %10.2f\n' "$(name_of "$method")" "$passes" \
-        "$t" "$s" "$f" "$(ratio "$t" "$s")" "$(ratio "$t" "$f")"
+    printf '%-9s %6d %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %8.2f\n' "$(name_of "$method")" \
+        "$passes" "$t" "$s" "$d" "$b" "$(ratio "$t" "$s")" "$(ratio "$t" "$d")" "$(ratio "$t" "$b")"
 done
+
+# The same small files for both: written, then flushed so neither finds them dirty in the cache.
+make_small() {
+    rm -rf "$small"
+    mkdir -p "$small"
+    head -c $((small_files * 4096)) /dev/zero |
+        split -a 5 -d -b 4096 - "$small/f"
+    sync -f "$small"
+}
+if [ "$small_files" -gt 0 ]; then
+    make_small
+    t=$(seconds "$cli" --method dod "$small")
+    make_small
+    s=$(seconds find "$small" -type f -exec shred -n 3 -u {} +)
+    rm -rf "$small"
+    printf '%s files of 4 KiB, DoD: tamblit %.2f s, shred -n 3 -u %.2f s, tamblit/shred %.2f\n' \
+        "$small_files" "$t" "$s" "$(ratio "$t" "$s")"
+fi

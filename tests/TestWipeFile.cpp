@@ -54,7 +54,7 @@ std::vector<uint8_t> Contents(const FaultyFileSystem::Pass& pass, size_t size) {
 class WipeFileMethodTest : public WipeFileTest, public ::testing::WithParamInterface<int> {};
 
 // A file of 65538 bytes: every pass is one chunk of 65537 bytes and one of a single byte, and
-// writes exactly what its kind says.
+// writes exactly what its kind says, over the whole file and nothing beyond it.
 TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
     const auto method = static_cast<TWipeMethod>(GetParam());
     constexpr size_t kSize = 65538;
@@ -68,11 +68,11 @@ TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
     const std::vector<uint8_t> random = ReferenceRandomBytes(kSeed, 65537);
     for (size_t p = 0; p < expected.size(); ++p) {
         const auto& pass = files.passes[p];
-        ASSERT_EQ(pass.size(), 2u) << "pass " << p;
-        EXPECT_EQ(pass[0].position, 0);
-        EXPECT_EQ(pass[0].bytes.size(), 65537u);
-        EXPECT_EQ(pass[1].position, 65537);
-        EXPECT_EQ(pass[1].bytes.size(), 1u);
+        size_t written = 0;
+        for (const auto& write : pass) {
+            written += write.bytes.size();
+        }
+        EXPECT_EQ(written, kSize) << "pass " << p;
         const std::vector<uint8_t> contents = Contents(pass, kSize);
         std::vector<uint8_t> wanted(kSize);
         switch (expected[p].kind) {
@@ -99,6 +99,23 @@ TEST_P(WipeFileMethodTest, EveryPassWritesWhatItsKindSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMethods, WipeFileMethodTest, ::testing::Values(0, 1, 2, 3, 4));
+
+// The complement is of what the file holds: when another program made it longer after the
+// first pass, the second pass complements the first pass's bytes and the appended ones alike.
+TEST_F(WipeFileTest, AFileThatGrewIsComplementedFromWhatItHolds) {
+    constexpr size_t kSize = 65538;
+    files.growthPerPass = 10;
+    const std::string path = dir.WriteFile("growing", Pattern(kSize));
+    EXPECT_EQ(Failure(path, wmDoD), "");
+    ASSERT_EQ(files.passes.size(), 3u);
+    std::vector<uint8_t> held = Contents(files.passes[0], kSize);
+    held.insert(held.end(), 10, 'G');
+    std::vector<uint8_t> complement = Contents(files.passes[1], held.size());
+    for (uint8_t& byte : complement) {
+        byte = static_cast<uint8_t>(~byte);
+    }
+    EXPECT_EQ(complement, held);
+}
 
 TEST_F(WipeFileTest, AValueThatNamesNoMethodIsRefusedAndTheFileStays) {
     const std::string path = dir.WriteFile("victim", Pattern(1000));
@@ -166,7 +183,11 @@ TEST_F(WipeFileTest, FaultsEndAsAClearFailureAndKeepTheFile) {
          "No space left on device"},
         {"writes that move nothing", [](auto& f) { f.writesMoveNothing = true; },
          "Input/output error"},
-        {"failed read for the complement", [](auto& f) { f.readError = EIO; },
+        {"failed read for the complement of a file that grew since the last pass",
+         [](auto& f) {
+             f.readError = EIO;
+             f.growthPerPass = 10;
+         },
          "Input/output error"},
         {"failed flush", [](auto& f) { f.syncError = EIO; }, "Input/output error"},
         {"overwritten but not deletable", [](auto& f) { f.removeFileError = EPERM; },

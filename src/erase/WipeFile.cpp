@@ -2,109 +2,202 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "erase/AbortCheck.h"
-#include "erase/SecureZero.h"
+#include "erase/TPassWriter.h"
 #include "erase/TRandomChunkSource.h"
 #include "platform/Clock.h"
 #include "platform/SystemError.h"
 
 namespace {
 
-// The buffers of one WipeFile call. They may hold bytes read back from the file, so they are
-// cleared when the call ends, however it ends.
-class TPassBuffers {
-public:
-    TPassBuffers() : work_(static_cast<size_t>(WipeChunkSize)), random_(work_.size()) {}
-    ~TPassBuffers() { SecureZero(work_.data(), work_.size()); }
-    TPassBuffers(const TPassBuffers&) = delete;
-    TPassBuffers& operator=(const TPassBuffers&) = delete;
+// What a finished pass wrote, so that its complement is made without reading the file back: the
+// fill value, or the seed of every random chunk (as runs: the chunks written within one tick of
+// the clock share theirs), and whether the bytes are the complement of those.
+struct TPassRecord {
+    enum class TSource { None, Fill, Random };
+    TSource source = TSource::None;
+    uint8_t value = 0;
+    std::vector<std::pair<uint32_t, int64_t>> seedRuns;  // seed, number of chunks
+    bool complemented = false;
+    int64_t length = 0;  // of the file the pass went through
 
-    uint8_t* Work() { return work_.data(); }
-    TRandomChunkSource& Random() { return random_; }
-
-private:
-    std::vector<uint8_t> work_;
-    TRandomChunkSource random_;
+    void AddSeed(uint32_t seed) {
+        if (seedRuns.empty() || seedRuns.back().first != seed) {
+            seedRuns.emplace_back(seed, 0);
+        }
+        ++seedRuns.back().second;
+    }
 };
 
-// The chunk loop that every pass shares. prepareChunk(position, length) returns the bytes to
-// write at position. The length is asked for again before every chunk, and every write lies
-// inside it, so the file never grows.
-template <typename PrepareChunk>
-void OverwritePass(platform::OpenFile& file, PrepareChunk prepareChunk) {
-    int64_t done = 0;
-    int failedWrites = 0;
-    for (;;) {
-        const int64_t length = file.Length();
-        if (length < 0) {
-            throw EWipeError(file.LastError());
+// Makes the bytes of a recorded pass again, chunk by chunk from the first.
+class TPassReplay {
+public:
+    TPassReplay(const TPassRecord& record, TRandomChunkSource& random)
+        : record_(record), random_(random) {}
+
+    void NextChunk(uint8_t* out, int64_t count) {
+        if (record_.source == TPassRecord::TSource::Fill) {
+            std::memset(out, record_.value, static_cast<size_t>(count));
+        } else {
+            std::memcpy(out, random_.Bytes(NextSeed()), static_cast<size_t>(count));
         }
-        if (done >= length) {
-            break;
-        }
-        CheckAbort();
-        const int64_t chunk = std::min(WipeChunkSize, length - done);
-        const int64_t written = file.WriteAt(prepareChunk(done, chunk), chunk, done);
-        if (written > 0) {
-            done += written;
-            failedWrites = 0;
-            continue;
-        }
-        // A write that moves nothing would otherwise be retried forever on a failing device.
-        if (++failedWrites >= WipeWriteAttempts) {
-            throw EWipeError(written < 0 ? file.LastError() : platform::IoErrorCode());
+        if (record_.complemented) {
+            Complement(out, count);
         }
     }
-    // Without this the page cache would hold the pass, the next pass would overwrite it in
-    // memory, and only the last pass would ever reach the medium.
+
+    static void Complement(uint8_t* bytes, int64_t count) {
+        for (int64_t i = 0; i < count; ++i) {
+            bytes[i] = static_cast<uint8_t>(~bytes[i]);
+        }
+    }
+
+private:
+    uint32_t NextSeed() {
+        while (run_ < record_.seedRuns.size() && used_ == record_.seedRuns[run_].second) {
+            ++run_;
+            used_ = 0;
+        }
+        // More chunks than the pass had: the file is not the one the pass went through.
+        if (run_ == record_.seedRuns.size()) {
+            throw EWipeError(platform::IoErrorCode());
+        }
+        ++used_;
+        return record_.seedRuns[run_].first;
+    }
+
+    const TPassRecord& record_;
+    TRandomChunkSource& random_;
+    size_t run_ = 0;
+    int64_t used_ = 0;
+};
+
+// The chunk loop that every pass shares. makeChunk(position, count, out) puts the count bytes
+// to write at position into out. The length is asked for again before every chunk, and every
+// write lies inside it, so the file never grows. Returns the length the pass went through.
+template <typename MakeChunk>
+int64_t OverwritePass(platform::OpenFile& file, TPassWriter::TBuffers& buffers, bool background,
+                      MakeChunk makeChunk) {
+    TPassWriter writer(file, buffers, background);
+    int64_t done = 0;
+    try {
+        for (;;) {
+            const int64_t length = file.Length();
+            if (length < 0) {
+                throw EWipeError(file.LastError());
+            }
+            if (done >= length) {
+                break;
+            }
+            CheckAbort();
+            const int64_t chunk = std::min(WipeChunkSize, length - done);
+            makeChunk(done, chunk, writer.Next(chunk));
+            done += chunk;
+        }
+    } catch (...) {
+        // A stopped pass still writes the chunks it made before the stop, as far as it can:
+        // the file holds what the pass got to.
+        try {
+            writer.Finish();
+        } catch (const EWipeError&) {
+        }
+        throw;
+    }
+    writer.Finish();
+    // Without this the disk's cache (or the page cache, where direct writes are refused) would
+    // hold the pass, the next pass would overwrite it there, and only the last pass would ever
+    // reach the medium.
     if (done > 0 && !file.SyncData()) {
         throw EWipeError(file.LastError());
     }
+    return done;
 }
 
-void RandomPass(platform::OpenFile& file, TPassBuffers& buffers,
-                const std::function<uint32_t()>& clock) {
-    OverwritePass(file, [&](int64_t, int64_t) { return buffers.Random().Bytes(clock()); });
-}
+class TPassRunner {
+public:
+    TPassRunner(platform::OpenFile& file, const TWipeEnvironment& environment)
+        : file_(file),
+          clock_(environment.utcMillisecondsOfDay),
+          buffers_(file.TransferAlignment()) {}
+    ~TPassRunner() = default;
+    TPassRunner(const TPassRunner&) = delete;
+    TPassRunner& operator=(const TPassRunner&) = delete;
 
-void ComplementPass(platform::OpenFile& file, TPassBuffers& buffers) {
-    uint8_t* buffer = buffers.Work();
-    OverwritePass(file, [&](int64_t position, int64_t chunk) {
-        // What cannot be read back cannot be complemented: writing the complement of stale
-        // buffer contents would claim a pass that did not happen.
-        const int64_t read = file.ReadAt(buffer, chunk, position);
-        if (read != chunk) {
-            throw EWipeError(read < 0 ? file.LastError() : platform::IoErrorCode());
+    void Random() {
+        TPassRecord record;
+        record.source = TPassRecord::TSource::Random;
+        record.length =
+            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
+                const uint32_t seed = clock_();
+                std::memcpy(out, random_.Bytes(seed), static_cast<size_t>(count));
+                record.AddSeed(seed);
+            });
+        last_ = std::move(record);
+    }
+
+    void Fill(uint8_t value) {
+        TPassRecord record;
+        record.source = TPassRecord::TSource::Fill;
+        record.value = value;
+        record.length =
+            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
+                std::memset(out, value, static_cast<size_t>(count));
+            });
+        last_ = std::move(record);
+    }
+
+    // The complement of what the file holds: of the last pass as it was written when there is
+    // one over the same length, else of the bytes read back.
+    void Complement() {
+        const int64_t length = file_.Length();
+        if (last_.source != TPassRecord::TSource::None && length == last_.length) {
+            TPassReplay replay(last_, random_);
+            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
+                replay.NextChunk(out, count);
+                TPassReplay::Complement(out, count);
+            });
+            last_.complemented = !last_.complemented;
+            return;
         }
-        for (int64_t i = 0; i < chunk; ++i) {
-            buffer[i] = static_cast<uint8_t>(~buffer[i]);
-        }
-        return buffer;
-    });
-}
+        // Read and write take turns here: both go through the one file, one at a time.
+        OverwritePass(file_, buffers_, false, [&](int64_t position, int64_t count, uint8_t* out) {
+            // What cannot be read back cannot be complemented: writing the complement of stale
+            // buffer contents would claim a pass that did not happen.
+            const int64_t read = file_.ReadAt(out, count, position);
+            if (read != count) {
+                throw EWipeError(read < 0 ? file_.LastError() : platform::IoErrorCode());
+            }
+            TPassReplay::Complement(out, count);
+        });
+        last_ = TPassRecord{};
+    }
 
-void FillPass(platform::OpenFile& file, TPassBuffers& buffers, uint8_t value) {
-    uint8_t* buffer = buffers.Work();
-    std::fill_n(buffer, WipeChunkSize, value);
-    OverwritePass(file, [&](int64_t, int64_t) { return buffer; });
-}
+private:
+    platform::OpenFile& file_;
+    const std::function<uint32_t()>& clock_;
+    TRandomChunkSource random_{static_cast<size_t>(WipeChunkSize)};
+    TPassWriter::TBuffers buffers_;
+    TPassRecord last_;
+};
 
 void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironment& environment) {
-    TPassBuffers buffers;
+    TPassRunner runner(file, environment);
     for (const TWipePass& pass : PassesOf(method)) {
         switch (pass.kind) {
             case TPassKind::Random:
-                RandomPass(file, buffers, environment.utcMillisecondsOfDay);
+                runner.Random();
                 break;
             case TPassKind::Complement:
-                ComplementPass(file, buffers);
+                runner.Complement();
                 break;
             case TPassKind::Fill:
-                FillPass(file, buffers, pass.value);
+                runner.Fill(pass.value);
                 break;
         }
     }

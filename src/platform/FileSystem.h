@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -46,6 +47,9 @@ public:
     // Forces the data written so far to the medium; false on failure.
     virtual bool SyncData() = 0;
     virtual int LastError() const = 0;
+    // Transfers whose buffer address, length and position are all multiples of this go at the
+    // disk's own speed; others take a slower road with the same result.
+    virtual size_t TransferAlignment() const { return 1; }
 };
 
 // All operations return 0 on success or the system's error code. None follows a symbolic link.

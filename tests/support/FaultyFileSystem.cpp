@@ -47,10 +47,15 @@ public:
         }
         owner_.passes.push_back(std::move(owner_.currentPass));
         owner_.currentPass.clear();
+        if (owner_.growthPerPass > 0) {
+            const std::vector<uint8_t> appended(static_cast<size_t>(owner_.growthPerPass), 'G');
+            real_->WriteAt(appended.data(), owner_.growthPerPass, real_->Length());
+        }
         return Pass(real_->SyncData() ? 0 : -1) == 0;
     }
 
     int LastError() const override { return lastError_; }
+    size_t TransferAlignment() const override { return real_->TransferAlignment(); }
 
 private:
     int64_t Pass(int64_t result) {

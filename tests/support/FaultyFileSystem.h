@@ -26,6 +26,7 @@ public:
     bool writesMoveNothing = false;
     int syncError = 0;
     int readError = 0;
+    int64_t growthPerPass = 0;  // another program appends this many bytes after every pass
     int removeFileError = 0;
     std::map<std::string, int> removeFolderErrors;  // by path
     std::map<std::string, int> listFolderErrors;    // by path; nothing is listed then

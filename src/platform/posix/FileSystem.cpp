@@ -164,9 +164,15 @@ private:
     std::string rest_;
 };
 
+// An open file that writes past the page cache where the file system allows it (O_DIRECT):
+// an overwrite then goes to the disk at its own speed, with no copy into the cache and no
+// flood of dirty pages for the flush to wait on, and it does not push other programs' files
+// out of the cache. Direct transfers need an aligned buffer, position and length; any other
+// transfer, and every transfer on a file system that refuses direct I/O (tmpfs, many network
+// and FUSE file systems), goes through the cache as usual, with the same bytes.
 class PosixOpenFile final : public OpenFile {
 public:
-    explicit PosixOpenFile(int descriptor) : descriptor_(descriptor) {}
+    explicit PosixOpenFile(int descriptor) : descriptor_(descriptor) { direct_ = SetDirect(true); }
     ~PosixOpenFile() override { close(descriptor_); }
     PosixOpenFile(const PosixOpenFile&) = delete;
     PosixOpenFile& operator=(const PosixOpenFile&) = delete;
@@ -180,22 +186,19 @@ public:
     }
 
     int64_t ReadAt(void* buffer, int64_t count, int64_t position) override {
-        ssize_t done;
-        do {
-            done = pread(descriptor_, buffer, static_cast<size_t>(count), position);
-        } while (done < 0 && errno == EINTR);
-        return done < 0 ? Failed() : done;
+        return Transfer(buffer, count, position, [this](void* bytes, size_t length, off_t at) {
+            return pread(descriptor_, bytes, length, at);
+        });
     }
 
     int64_t WriteAt(const void* buffer, int64_t count, int64_t position) override {
-        ssize_t done;
-        do {
-            done = pwrite(descriptor_, buffer, static_cast<size_t>(count), position);
-        } while (done < 0 && errno == EINTR);
-        if (done < 0) {
-            return Failed();
+        const int64_t done = Transfer(const_cast<void*>(buffer), count, position,
+                                      [this](void* bytes, size_t length, off_t at) {
+                                          return pwrite(descriptor_, bytes, length, at);
+                                      });
+        if (done > 0 && !direct_) {
+            StartWriteBack(position + done);
         }
-        StartWriteBack(position + done);
         return done;
     }
 
@@ -204,17 +207,69 @@ public:
             Failed();
             return false;
         }
+        // What went through the cache is on the disk now: its pages make room for the pages
+        // of other programs again.
+        posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
         return true;
     }
 
     int LastError() const override { return lastError_; }
 
+    size_t TransferAlignment() const override { return kDirectAlignment; }
+
 private:
+    // What direct transfers need of the buffer, the position and the length: the largest
+    // logical block size of the disks in use.
+    static constexpr size_t kDirectAlignment = 4096;
+
     // Left alone, the kernel starts writing a pass to the disk only when the pass is flushed,
     // so the disk idles while the pass is produced and the processor idles while it is
     // flushed. Asking for the write-back of each finished stretch as the pass goes on lets the
     // two overlap. This is a hint only: the flush at the end of the pass is what counts.
     static constexpr int64_t kWriteBackStretch = 8 << 20;
+
+    static bool Aligned(const void* buffer, int64_t count, int64_t position) {
+        return reinterpret_cast<uintptr_t>(buffer) % kDirectAlignment == 0 &&
+               static_cast<uint64_t>(count) % kDirectAlignment == 0 &&
+               static_cast<uint64_t>(position) % kDirectAlignment == 0;
+    }
+
+    bool SetDirect(bool on) {
+        const int flags = fcntl(descriptor_, F_GETFL);
+        if (flags < 0) {
+            return false;
+        }
+        return fcntl(descriptor_, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT) == 0;
+    }
+
+    // One pread or pwrite, direct when it can be. A file system may take O_DIRECT on the
+    // descriptor and still refuse a direct transfer (EINVAL): then the file leaves direct
+    // transfers for good and the transfer is made again through the cache.
+    template <typename Call>
+    int64_t Transfer(void* buffer, int64_t count, int64_t position, Call call) {
+        const bool direct = direct_ && Aligned(buffer, count, position);
+        if (direct_ && !direct) {
+            SetDirect(false);
+        }
+        ssize_t done;
+        do {
+            done = call(buffer, static_cast<size_t>(count), static_cast<off_t>(position));
+        } while (done < 0 && errno == EINTR);
+        if (direct && done < 0 && errno == EINVAL) {
+            direct_ = false;
+            SetDirect(false);
+            return Transfer(buffer, count, position, call);
+        }
+        const int error = errno;
+        if (direct_ && !direct) {
+            SetDirect(true);
+        }
+        if (done < 0) {
+            errno = error;
+            return Failed();
+        }
+        return done;
+    }
 
     void StartWriteBack(int64_t writtenUpTo) {
         if (writtenUpTo < writeBackFrom_) {
@@ -233,6 +288,7 @@ private:
     }
 
     int descriptor_;
+    bool direct_ = false;
     int lastError_ = 0;
     int64_t writeBackFrom_ = 0;
 };
