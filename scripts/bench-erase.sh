@@ -3,8 +3,9 @@
 # folder (so on one disk):
 #   - on one file, for each method: tamblit-cli; shred -n N -u with the same number of passes;
 #     the direct floor, dd writing zeros over the file N times past the page cache
-#     (bs=4M oflag=direct conv=notrunc); the buffered floor, the same through the page cache
-#     with a flush after each pass (conv=notrunc,fdatasync);
+#     (bs=4M oflag=direct conv=notrunc); the same with a flush after each pass, as every pass of
+#     tamblit ends (conv=notrunc,fdatasync); the buffered floor, through the page cache with a
+#     flush after each pass;
 #   - on a folder of small files: tamblit-cli --method dod against shred -n 3 -u over the same
 #     files.
 # Usage: scripts/bench-erase.sh [FOLDER]   (default: build/bench-erase; FOLDER is created)
@@ -33,10 +34,11 @@ make_file() {
     dd if=/dev/zero of="$file" bs=1M count="$size_mb" conv=fdatasync status=none
 }
 
-direct_floor() {
+direct_floor() {  # passes [flush]
+    local conv=notrunc
+    [ -z "${2:-}" ] || conv=notrunc,fdatasync
     for ((i = 0; i < $1; i++)); do
-        dd if=/dev/zero of="$file" bs=4M count=$((size_mb / 4)) oflag=direct conv=notrunc \
-            status=none
+        dd if=/dev/zero of="$file" bs=4M count=$((size_mb / 4)) oflag=direct conv=$conv status=none
     done
 }
 
@@ -47,8 +49,8 @@ buffered_floor() {
 }
 
 printf 'File: %s MiB in %s\n' "$size_mb" "$folder"
-printf '%-9s %6s %10s %10s %10s %10s %8s %8s %8s\n' method passes tamblit_s shred_s direct_s \
-    buffered_s t/shred t/direct t/buff
+printf '%-9s %6s %9s %9s %9s %9s %9s %8s %8s %8s %8s\n' method passes tamblit_s shred_s \
+    direct_s dflush_s buffer_s t/shred t/direct t/dflush t/buffer
 for method in $methods; do
     passes=$(passes_of "$method")
     make_file
@@ -57,10 +59,12 @@ for method in $methods; do
     s=$(seconds shred -n "$passes" -u "$file")
     make_file
     d=$(seconds direct_floor "$passes")
+    f=$(seconds direct_floor "$passes" flush)
     b=$(seconds buffered_floor "$passes")
     rm -f "$file"
-    printf '%-9s %6d %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %8.2f\n' "$(name_of "$method")" \
-        "$passes" "$t" "$s" "$d" "$b" "$(ratio "$t" "$s")" "$(ratio "$t" "$d")" "$(ratio "$t" "$b")"
+    printf '%-9s %6d %9.2f %9.2f %9.2f %9.2f %9.2f %8.2f %8.2f %8.2f %8.2f\n' \
+        "$(name_of "$method")" "$passes" "$t" "$s" "$d" "$f" "$b" "$(ratio "$t" "$s")" \
+        "$(ratio "$t" "$d")" "$(ratio "$t" "$f")" "$(ratio "$t" "$b")"
 done
 
 # The same small files for both: written, then flushed so neither finds them dirty in the cache.

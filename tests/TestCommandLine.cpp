@@ -37,6 +37,17 @@ TEST(CommandLine, ParsesMethodsPathsAndMistakes) {
         {{"--force", "x"}, TAction::UsageError, 0, {}, "unknown option '--force'"},
     };
     for (const Case& c : cases) {
+        EXPECT_FALSE(ParseCommandLine(c.arguments).verify);
+    }
+    // --verify may stand anywhere among the options.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--verify", "x"}, {"x", "--verify", "-m", "2"}}) {
+        const TCommandLine parsed = ParseCommandLine(arguments);
+        EXPECT_EQ(parsed.action, TAction::Erase);
+        EXPECT_TRUE(parsed.verify);
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"x"});
+    }
+    for (const Case& c : cases) {
         const TCommandLine parsed = ParseCommandLine(c.arguments);
         const std::string context = ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.action, c.action) << context;

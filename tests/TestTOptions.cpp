@@ -122,10 +122,15 @@ TEST(OptionsLoad, TakesTheStoredValuesAndNoMethodOutsideTheList) {
         EXPECT_EQ(options.FCurrentLanguage, c.language);
         EXPECT_EQ(options.FLoadOnWindowsStart, c.loadOnStart);
         EXPECT_EQ(options.FMetod, c.method);
+        EXPECT_FALSE(options.FVerify);
     }
+    // Verification is off unless the file turns it on.
+    TempDir dir;
+    TOptions verifying(dir.WriteFile("tamblit.INI", "[Main]\nFVerify=1\n"));
+    EXPECT_TRUE(verifying.FVerify);
 }
 
-TEST(OptionsSave, WritesExactlyTheThreeKeysOfMain) {
+TEST(OptionsSave, WritesExactlyTheFourKeysOfMain) {
     LocaleEnvironment environment(nullptr, nullptr, nullptr);
     TempDir dir;
     const std::string path =
@@ -138,17 +143,18 @@ TEST(OptionsSave, WritesExactlyTheThreeKeysOfMain) {
         options.SaveToIni();
         EXPECT_EQ(ReadText(path),
                   "[Forms Placement]\nfrmMain=[1,2]\n\n"
-                  "[Main]\nFMetod=0\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=0\n");
+                  "[Main]\nFMetod=0\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=0\nFVerify=0\n");
         options.FMetod = -5;
         options.FLoadOnWindowsStart = true;
+        options.FVerify = true;
     }  // the destructor saves again
     EXPECT_EQ(ReadText(path),
               "[Forms Placement]\nfrmMain=[1,2]\n\n"
-              "[Main]\nFMetod=-5\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=1\n");
+              "[Main]\nFMetod=-5\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=1\nFVerify=1\n");
 
     { TOptions firstRun(dir / "new.INI"); }
     EXPECT_EQ(ReadText(dir / "new.INI"),
-              "[Main]\nFCurrentLanguage=ENG\nFMetod=0\nFLoadOnWindowsStart=1\n");
+              "[Main]\nFCurrentLanguage=ENG\nFMetod=0\nFLoadOnWindowsStart=1\nFVerify=0\n");
 }
 
 TEST(OptionsSave, SwallowsEveryError) {

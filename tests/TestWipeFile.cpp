@@ -117,6 +117,58 @@ TEST_F(WipeFileTest, AFileThatGrewIsComplementedFromWhatItHolds) {
     EXPECT_EQ(complement, held);
 }
 
+// Read back from the disk, the last pass of every method matches what was written, across
+// chunks and read batches; without verification nothing is read at all.
+TEST_F(WipeFileTest, VerificationPassesACleanErase) {
+    for (const TWipeMethodInfo& info : WipeMethods()) {
+        const std::string path = dir.WriteFile("clean", Pattern(3 * 65537 + 5));
+        files.reads = 0;
+        EXPECT_TRUE(WipeFile(path, info.method, environment, true)) << info.name;
+        EXPECT_GT(files.reads, 0) << info.name;
+        EXPECT_FALSE(PathExists(path)) << info.name;
+    }
+    const std::string large = dir.WriteFile("large", Pattern((5 << 20) + 3));
+    EXPECT_TRUE(WipeFile(large, wmGOST, environment, true));
+    EXPECT_FALSE(PathExists(large));
+
+    const std::string unverified = dir.WriteFile("unverified", Pattern(3 * 65537 + 5));
+    files.reads = 0;
+    EXPECT_TRUE(WipeFile(unverified, wmDoD, environment));
+    EXPECT_EQ(files.reads, 0);
+}
+
+// A byte that reads back other than it was written fails the file with its offset, and the
+// file stays; so does a read that fails.
+TEST_F(WipeFileTest, VerificationCatchesACorruptedOrFailedReadBack) {
+    constexpr int64_t kSize = (5 << 20) + 3;
+    for (const int64_t at : {int64_t{0}, int64_t{65537}, int64_t{4 << 20}, kSize - 1}) {
+        FaultyFileSystem faulty;
+        faulty.corruptByteAt = at;
+        const TWipeEnvironment faultyEnvironment{faulty, [] { return kSeed; }};
+        const std::string path = dir.WriteFile("corrupted", Pattern(kSize));
+        std::string message;
+        try {
+            WipeFile(path, wmDoD, faultyEnvironment, true);
+        } catch (const EWipeError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, "verification failed at byte " + std::to_string(at));
+        EXPECT_TRUE(PathExists(path)) << at;
+    }
+    FaultyFileSystem faulty;
+    faulty.readError = EIO;
+    const TWipeEnvironment faultyEnvironment{faulty, [] { return kSeed; }};
+    const std::string path = dir.WriteFile("unreadable", Pattern(1000));
+    std::string message;
+    try {
+        WipeFile(path, wmVSITR, faultyEnvironment, true);
+    } catch (const EWipeError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "verification failed at byte 0: Input/output error");
+    EXPECT_TRUE(PathExists(path));
+}
+
 TEST_F(WipeFileTest, AValueThatNamesNoMethodIsRefusedAndTheFileStays) {
     const std::string path = dir.WriteFile("victim", Pattern(1000));
     const std::string link = dir / "link";

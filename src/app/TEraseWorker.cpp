@@ -14,14 +14,15 @@ TEraseWorker::~TEraseWorker() {
     }
 }
 
-void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method) {
+void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
+                         bool verifyLastPass) {
     error_.clear();
     latestPath_.clear();
     latestPercent_ = -1;
-    thread_ = QThread::create([this, &eraseList, &log, method] {
+    thread_ = QThread::create([this, &eraseList, &log, method, verifyLastPass] {
         try {
             TEraseRun run(log, *this);
-            run.Execute(eraseList, method);
+            run.Execute(eraseList, method, verifyLastPass);
         } catch (const std::exception& error) {
             error_ = error.what();
         } catch (...) {

@@ -26,7 +26,7 @@ public:
 
     // Erases what eraseList holds; the list belongs to the run until RunFinished. The log and the
     // list must not be touched by anyone else until then.
-    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method);
+    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method, bool verifyLastPass);
     bool Running() const { return thread_ != nullptr; }
 
     // Called from the run's thread: tells the window something, in order with the rest.

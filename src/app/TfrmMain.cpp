@@ -381,7 +381,8 @@ void TfrmMain::actDeleteExecute() {
     ui_->lvMain->clear();
     ui_->pnlMain->show();
     ui_->lvMain->setFocus();
-    eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF));
+    eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
+                   Options_->FVerify);
 }
 
 void TfrmMain::RunEnded(const QString& error) {

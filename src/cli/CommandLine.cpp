@@ -40,6 +40,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--version") {
             result.action = TCommandLine::TAction::ShowVersion;
             return result;
+        } else if (argument == "--verify") {
+            result.verify = true;
         } else if (argument == "--method" || argument == "-m" ||
                    argument.starts_with("--method=")) {
             std::string value;
@@ -66,7 +68,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& programName) {
     std::string text = "Usage: " + programName +
-                       " [--method N] PATH...\n"
+                       " [--method N] [--verify] PATH...\n"
                        "Overwrite the files in place and delete them; erase folders with "
                        "everything below them.\n"
                        "The paths are erased in the order given. There is no confirmation and "
@@ -81,6 +83,8 @@ std::string UsageText(const std::string& programName) {
                 (info.passes.size() == 1 ? " pass)\n" : " passes)\n");
     }
     text +=
+        "      --verify     read the last pass back from the disk and compare it with what\n"
+        "                   was written; a file that differs fails and is not deleted\n"
         "  -h, --help       show this help\n"
         "      --version    show the version\n"
         "  --               end of options: every later argument is a path\n\n"

@@ -5,12 +5,13 @@
 
 #include "erase/WipeMethods.h"
 
-// The command line of tamblit-cli: [--method N] PATH...
+// The command line of tamblit-cli: [--method N] [--verify] PATH...
 struct TCommandLine {
     enum class TAction { Erase, ShowHelp, ShowVersion, UsageError };
 
     TAction action = TAction::Erase;
     TWipeMethod method = wmDoD;
+    bool verify = false;             // read the last pass back and compare it
     std::vector<std::string> paths;  // in the order given, trailing delimiters removed
     std::string error;               // what is wrong, for a usage error
 };

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     TLog log;
     TConsoleProgress progress(platform::StandardErrorIsTerminal());
     TEraseRun run(log, progress);
-    const TEraseOutcome outcome = run.Execute(eraseList, commandLine.method);
+    const TEraseOutcome outcome = run.Execute(eraseList, commandLine.method, commandLine.verify);
     for (const std::string& entry : log.Entries()) {
         std::cerr << entry << "\n";
     }

@@ -62,10 +62,12 @@ void TfrmOptions::FitToTexts() {
     const int groupMargin = group.width() - groupRight;
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              ui_->chkLoadOnWindowsStartUp, ui_->chkDOD, ui_->chkVSITR, ui_->chkGOST, ui_->chkBruce,
-             ui_->chkPiterGutmann}) {
+             ui_->chkPiterGutmann, ui_->chkVerify}) {
         button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     }
-    int right = ui_->chkLoadOnWindowsStartUp->geometry().right() + 1;
+    int right = std::max(ui_->chkLoadOnWindowsStartUp->geometry().right(),
+                         ui_->chkVerify->geometry().right()) +
+                1;
     for (TRadioButton* button : MethodButtons()) {
         right = std::max(right, group.x() + button->geometry().right() + 1 + groupMargin);
     }
@@ -86,6 +88,7 @@ void TfrmOptions::FitToTexts() {
 
 void TfrmOptions::LoadControls() {
     ui_->chkLoadOnWindowsStartUp->setChecked(Options_.FLoadOnWindowsStart);
+    ui_->chkVerify->setChecked(Options_.FVerify);
 
     std::vector<std::pair<std::string, int>> languages;
     // FillLanguageList leaves the index alone when the current language is not a known one.
@@ -110,6 +113,7 @@ void TfrmOptions::LoadControls() {
 
 void TfrmOptions::ApplySettings() {
     Options_.FLoadOnWindowsStart = ui_->chkLoadOnWindowsStartUp->isChecked();
+    Options_.FVerify = ui_->chkVerify->isChecked();
 
     const std::array<TRadioButton*, 5> methods = MethodButtons();
     for (size_t method = 0; method < methods.size(); ++method) {

@@ -11,7 +11,8 @@
 TEraseRun::TEraseRun(TLog& log, TEraseRunView& view, TWipeEnvironment environment)
     : log_(log), view_(view), environment_(std::move(environment)) {}
 
-TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method) {
+TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
+                                 bool verifyLastPass) {
     TFileSystemList runList;
     view_.RunStarted();
     log_.Clear();
@@ -26,7 +27,7 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method)
         } catch (const EAbort&) {
             aborted = true;
         }
-        if (!aborted && EraseFiles(runList, method)) {
+        if (!aborted && EraseFiles(runList, method, verifyLastPass)) {
             RemoveFolders();
         }
     } catch (...) {
@@ -59,7 +60,8 @@ void TEraseRun::Collect(const TFileSystemList& eraseList, TFileSystemList& runLi
     }
 }
 
-bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method) {
+bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
+                           bool verifyLastPass) {
     int64_t total = 0;
     for (int i = 0; i < runList.Count(); ++i) {
         total += runList.Items(i).Size;
@@ -70,7 +72,7 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method) {
         view_.FileStarted(item.FullPath);
         view_.ProcessPendingMessages();
         try {
-            WipeFile(item.FullPath, method, environment_);
+            WipeFile(item.FullPath, method, environment_, verifyLastPass);
         } catch (const EWipeError& error) {
             // The first failure stops the run: nothing after it is touched, no folder removed.
             Fail(item.FullPath, error.what());

@@ -42,7 +42,8 @@ public:
     // Erases what eraseList holds, which ends empty whatever happens. An EAbort raised by the
     // abort-check hook while the folders are collected ends the run quietly (Aborted: nothing
     // was touched, nothing logged); any other exception passes through after the clean-up.
-    TEraseOutcome Execute(TFileSystemList& eraseList, TWipeMethod method);
+    TEraseOutcome Execute(TFileSystemList& eraseList, TWipeMethod method,
+                          bool verifyLastPass = false);
 
     // Every folder met by the last run, in the order met: each before the folders below it.
     const std::vector<std::string>& FolderList() const { return folderList_; }
@@ -54,7 +55,7 @@ public:
 
 private:
     void Collect(const TFileSystemList& eraseList, TFileSystemList& runList);
-    bool EraseFiles(const TFileSystemList& runList, TWipeMethod method);
+    bool EraseFiles(const TFileSystemList& runList, TWipeMethod method, bool verifyLastPass);
     void RemoveFolders();
     void Fail(const std::string& path, const std::string& message);
 

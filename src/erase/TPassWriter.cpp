@@ -72,6 +72,12 @@ TPassWriter::TBuffers::TBuffers(size_t alignment) {
 
 TPassWriter::TBuffers::~TBuffers() = default;
 
+uint8_t* TPassWriter::TBuffers::Room(int index, size_t size) {
+    TBuffer& buffer = *buffers_[index];
+    buffer.Reserve(size, 0);
+    return buffer.Bytes();
+}
+
 TPassWriter::TPassWriter(platform::OpenFile& file, TBuffers& buffers, bool background)
     : file_(file), background_(background), buffers_(buffers), batch_(kFirstBatch) {}
 

@@ -72,6 +72,10 @@ public:
     TBuffers(const TBuffers&) = delete;
     TBuffers& operator=(const TBuffers&) = delete;
 
+    // Buffer 0 or 1 with room for at least size bytes, aligned as the writes are; what it held
+    // before is not kept. Only between passes: a pass writes from both.
+    uint8_t* Room(int index, size_t size);
+
 private:
     friend class TPassWriter;
     std::unique_ptr<TBuffer> buffers_[2];

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -178,7 +179,60 @@ public:
         last_ = TPassRecord{};
     }
 
+    // Reads the file back in large aligned reads, which go past the page cache where the file
+    // system allows it (and the flush has dropped the cached pages where it does not), and
+    // compares every byte with the last pass as it was written.
+    void VerifyLastPass() {
+        const int64_t length = file_.Length();
+        if (length < 0) {
+            throw EWipeError(file_.LastError());
+        }
+        // Every method ends with a fill or a random pass, so the last pass is on record.
+        if (last_.source == TPassRecord::TSource::None || length != last_.length) {
+            throw EWipeError(EIO, "verification failed: the file changed during the erase");
+        }
+        TPassReplay replay(last_, random_);
+        TPassWriter::TBuffers& buffers = buffers_;
+        uint8_t* read = buffers.Room(0, static_cast<size_t>(kVerifyBatch));
+        uint8_t* expected = buffers.Room(1, static_cast<size_t>(WipeChunkSize));
+        int64_t expectedFrom = 0;  // the file position of expected[0]
+        int64_t expectedCount = 0;
+        for (int64_t position = 0; position < length;) {
+            CheckAbort();
+            const int64_t wanted = std::min(kVerifyBatch, length - position);
+            const int64_t got = file_.ReadAt(read, kVerifyBatch, position);
+            if (got <= 0) {
+                const int code = got < 0 ? file_.LastError() : platform::IoErrorCode();
+                throw EWipeError(code, "verification failed at byte " + std::to_string(position) +
+                                           ": " + platform::SystemErrorText(code));
+            }
+            const int64_t count = std::min(got, wanted);
+            for (int64_t i = 0; i < count;) {
+                if (position + i == expectedFrom + expectedCount) {
+                    expectedFrom += expectedCount;
+                    expectedCount = std::min(WipeChunkSize, length - expectedFrom);
+                    replay.NextChunk(expected, expectedCount);
+                }
+                const int64_t offset = position + i - expectedFrom;
+                const int64_t span = std::min(count - i, expectedCount - offset);
+                if (std::memcmp(read + i, expected + offset, static_cast<size_t>(span)) != 0) {
+                    int64_t at = 0;
+                    while (read[i + at] == expected[offset + at]) {
+                        ++at;
+                    }
+                    throw EWipeError(
+                        EIO, "verification failed at byte " + std::to_string(position + i + at));
+                }
+                i += span;
+            }
+            position += count;
+        }
+    }
+
 private:
+    // Reads of the verification: large, and a whole number of any transfer alignment.
+    static constexpr int64_t kVerifyBatch = 4 << 20;
+
     platform::OpenFile& file_;
     const std::function<uint32_t()>& clock_;
     TRandomChunkSource random_{static_cast<size_t>(WipeChunkSize)};
@@ -186,7 +240,8 @@ private:
     TPassRecord last_;
 };
 
-void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironment& environment) {
+void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironment& environment,
+               bool verifyLastPass) {
     TPassRunner runner(file, environment);
     for (const TWipePass& pass : PassesOf(method)) {
         switch (pass.kind) {
@@ -201,15 +256,16 @@ void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironm
                 break;
         }
     }
+    if (verifyLastPass) {
+        runner.VerifyLastPass();
+    }
 }
 
-// The code every failure inside the passes is reported with: the file layer's own, or, for
-// anything the abort-check hook raised (the user's stop above all), "operation cancelled".
+// The code of a failure inside the passes that is not the file layer's own: anything the
+// abort-check hook raised (the user's stop above all) is "operation cancelled".
 int FailureCode() {
     try {
         throw;
-    } catch (const EWipeError& error) {
-        return error.Code();
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
@@ -222,6 +278,9 @@ int FailureCode() {
 EWipeError::EWipeError(int code)
     : std::runtime_error(platform::SystemErrorText(code)), code_(code) {}
 
+EWipeError::EWipeError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
 const TWipeEnvironment& SystemWipeEnvironment() {
     static const TWipeEnvironment environment{platform::LocalFileSystem(),
                                               platform::UtcMillisecondsOfDay};
@@ -232,8 +291,8 @@ bool WipeFile(const std::string& fileName, TWipeMethod method) {
     return WipeFile(fileName, method, SystemWipeEnvironment());
 }
 
-bool WipeFile(const std::string& fileName, TWipeMethod method,
-              const TWipeEnvironment& environment) {
+bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment,
+              bool verifyLastPass) {
     // Without a method there would be no pass, and deleting the file then would pass an
     // unoverwritten file off as erased.
     if (PassesOf(method).empty()) {
@@ -258,7 +317,10 @@ bool WipeFile(const std::string& fileName, TWipeMethod method,
         throw EWipeError(error);
     }
     try {
-        RunPasses(*file, method, environment);
+        RunPasses(*file, method, environment, verifyLastPass);
+    } catch (const EWipeError&) {
+        file.reset();
+        throw;
     } catch (...) {
         file.reset();
         throw EWipeError(FailureCode());

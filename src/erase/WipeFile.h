@@ -18,6 +18,8 @@ inline constexpr int WipeWriteAttempts = 3;
 class EWipeError : public std::runtime_error {
 public:
     explicit EWipeError(int code);
+    // A failure worded by the program itself; the code stands for its kind.
+    EWipeError(int code, const std::string& message);
     int Code() const { return code_; }
 
 private:
@@ -32,9 +34,13 @@ struct TWipeEnvironment {
 const TWipeEnvironment& SystemWipeEnvironment();
 
 // Overwrites the file in place with the passes of the method, forcing each pass to the medium,
-// then deletes it. A symbolic link or a special file is removed as an entry: nothing is written
-// through it. Every failure, the user's abort through the abort-check hook included, raises
-// EWipeError; the file then stays, holding whatever the completed chunks wrote. A value that names
-// no method is refused (EINVAL) before anything is touched. Returns true.
+// then deletes it. With verifyLastPass the last pass is read back from the disk (not from the
+// page cache) before the file is deleted and compared with what was written; a difference or a
+// failed read fails the file ("verification failed at byte N", counting from 0), which stays. A
+// symbolic link or a special file is removed as an entry: nothing is written through it. Every
+// failure, the user's abort through the abort-check hook included, raises EWipeError; the file then
+// stays, holding whatever the completed chunks wrote. A value that names no method is refused
+// (EINVAL) before anything is touched. Returns true.
 bool WipeFile(const std::string& fileName, TWipeMethod method);
-bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment);
+bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment,
+              bool verifyLastPass = false);

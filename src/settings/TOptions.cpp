@@ -14,6 +14,7 @@ constexpr const char* kSection = "Main";
 constexpr const char* kLanguageKey = "FCurrentLanguage";
 constexpr const char* kLoadOnStartKey = "FLoadOnWindowsStart";
 constexpr const char* kMethodKey = "FMetod";
+constexpr const char* kVerifyKey = "FVerify";
 constexpr const char* kDefaultLanguage = "ENG";
 
 std::string_view LanguageOf(std::string_view locale) {
@@ -45,6 +46,7 @@ void TOptions::LoadFromIni() {
         if (FMetod < 0 || FMetod >= static_cast<int32_t>(WipeMethods().size())) {
             FMetod = 0;
         }
+        FVerify = ini.ReadBool(kSection, kVerifyKey, false);
     } catch (...) {
     }
 }
@@ -55,6 +57,7 @@ void TOptions::SaveToIni() {
         ini.WriteString(kSection, kLanguageKey, FCurrentLanguage);
         ini.WriteInteger(kSection, kMethodKey, FMetod);
         ini.WriteBool(kSection, kLoadOnStartKey, FLoadOnWindowsStart);
+        ini.WriteBool(kSection, kVerifyKey, FVerify);
     } catch (...) {
     }
 }

@@ -20,6 +20,7 @@ public:
     std::string FCurrentLanguage;      // three-letter abbreviation, e.g. "ENG"
     bool FLoadOnWindowsStart = false;  // start with the desktop session
     int32_t FMetod = 0;                // overwrite method 0–4 (any other stored value: 0)
+    bool FVerify = false;              // read the last pass back and compare it
 
     // Both swallow every error: a failed read leaves the fields not yet read as they were, a
     // failed write leaves the keys not yet written as they were.

@@ -33,6 +33,12 @@ check "the tree is gone" test ! -e "$work/tree"
 check "the file is gone" test ! -e "$work/single"
 check "the link's target is untouched" grep -q keep "$work/outside/keep"
 
+# --verify reads the last pass back from the disk: a clean erase passes it.
+head -c 5000000 /dev/urandom > "$work/verified.bin"
+"$cli" --verify --method dod "$work/verified.bin" 2> "$work/stderr"
+check "--verify erases a file with exit status 0" test $? -eq 0
+check "and it is gone" test ! -e "$work/verified.bin"
+
 echo locked > "$work/readonly"
 chmod 0444 "$work/readonly"
 echo after > "$work/after"
@@ -54,5 +60,5 @@ check "--version prints the version" test $? -eq 0
 "$cli" --help | grep -q 'Usage: tamblit-cli'
 check "--help prints the usage" test $? -eq 0
 
-echo "$((15 - failures)) passed, $failures failed"
+echo "$((17 - failures)) passed, $failures failed"
 test "$failures" -eq 0

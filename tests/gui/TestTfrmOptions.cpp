@@ -170,7 +170,7 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
     // The design is the smallest size: its own texts, made for a narrower font than this
     // desktop's, widen it.
     EXPECT_GE(form.width(), 359);
-    EXPECT_EQ(form.height(), 281);
+    EXPECT_EQ(form.height(), 305);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
     struct Case {
@@ -193,8 +193,9 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
          "Русский национальный стандарт ГОСТ Р50739-95 "},
         {"chkBruce", "TRadioButton", {7, 109, 322, 17}, "Алгоритм Брюса Шнейера"},
         {"chkPiterGutmann", "TRadioButton", {7, 136, 322, 17}, "Алгоритм Питера Гутманна"},
-        {"cbLang", "TComboBox", {112, 216, 241, 21}, ""},
-        {"Footer1", "TFooter", {0, 244, 359, 37}, ""},
+        {"chkVerify", "TCheckBox", {8, 216, 337, 17}, "Проверять последний проход"},
+        {"cbLang", "TComboBox", {112, 240, 241, 21}, ""},
+        {"Footer1", "TFooter", {0, 268, 359, 37}, ""},
         {"FooterBtn1", "TFooterBtn", {119, 9, 74, 23}, "&OK"},
         {"FooterBtn2", "TFooterBtn", {199, 9, 74, 23}, "&Cancel"},
         {"FooterBtn3", "TFooterBtn", {280, 9, 74, 23}, "&Help"},
@@ -223,7 +224,7 @@ TEST_F(OptionsDialogTest, DesignWithoutASectionInTheLanguageFile) {
     }
     EXPECT_EQ(Find<QWidget>("Footer1").width(), form.width());
     // The label sizes itself to its text.
-    EXPECT_EQ(Find<TLabel>("lblLang").pos(), QPoint(8, 220));
+    EXPECT_EQ(Find<TLabel>("lblLang").pos(), QPoint(8, 244));
     EXPECT_EQ(Find<TLabel>("lblLang").text(), "Язык:");
     EXPECT_EQ(Find<QWidget>("chkDOD").parentWidget(), &Find<QWidget>("Label1"));
 
@@ -283,6 +284,26 @@ TEST_F(OptionsDialogTest, StoredMethodSelectsItsButtonAndOkStoresIt) {
         PressOk();
         EXPECT_EQ(options->FMetod, c.checked);
         EXPECT_EQ(TOptions(iniFile).FMetod, c.checked);
+    }
+}
+
+// The box shows the stored choice; a click on it through the window and OK store the other.
+TEST_F(OptionsDialogTest, VerifyBoxShowsTheStoredChoiceAndOkStoresAClick) {
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        Start();
+        options->FVerify = stored;
+        TfrmOptions& form = Open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const TCheckBox& box = Find<TCheckBox>("chkVerify");
+        EXPECT_EQ(box.isChecked(), stored);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          box.mapTo(&form, QPoint(6, box.height() / 2)));
+        EXPECT_EQ(box.isChecked(), !stored);
+        PressOk();
+        EXPECT_EQ(options->FVerify, !stored);
+        EXPECT_EQ(TOptions(iniFile).FVerify, !stored);
     }
 }
 

@@ -18,7 +18,13 @@ public:
             lastError_ = owner_.readError;
             return -1;
         }
-        return Pass(real_->ReadAt(buffer, count, position));
+        ++owner_.reads;
+        const int64_t read = Pass(real_->ReadAt(buffer, count, position));
+        const int64_t corrupt = owner_.corruptByteAt;
+        if (corrupt >= position && corrupt < position + read) {
+            static_cast<uint8_t*>(buffer)[corrupt - position] ^= 0x40;
+        }
+        return read;
     }
 
     int64_t WriteAt(const void* buffer, int64_t count, int64_t position) override {

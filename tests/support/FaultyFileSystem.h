@@ -26,7 +26,8 @@ public:
     bool writesMoveNothing = false;
     int syncError = 0;
     int readError = 0;
-    int64_t growthPerPass = 0;  // another program appends this many bytes after every pass
+    int64_t growthPerPass = 0;   // another program appends this many bytes after every pass
+    int64_t corruptByteAt = -1;  // reads return this byte of the file changed (-1: none)
     int removeFileError = 0;
     std::map<std::string, int> removeFolderErrors;  // by path
     std::map<std::string, int> listFolderErrors;    // by path; nothing is listed then
@@ -36,6 +37,7 @@ public:
     std::vector<Pass> passes;  // completed passes, in order
     Pass currentPass;          // writes since the last sync
     int writeAttempts = 0;
+    int reads = 0;
     std::vector<std::string> removedFolders;
 
     int QueryEntry(const std::string& path, platform::EntryInfo& info) override;
