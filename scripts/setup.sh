@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    xvfb xdotool openbox x11-utils xclip qt6-translations-l10n)
+    xvfb xdotool openbox x11-utils xclip qt6-translations-l10n btrfs-progs)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q 'install ok installed'; then

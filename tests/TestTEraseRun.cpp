@@ -54,6 +54,7 @@ public:
     void FileErased() override { ++erased; }
     void ProgressChanged(int percent) override { progress.push_back(percent); }
     void Failed() override { ++failures; }
+    void Notice(const std::string& text) override { notices.push_back(text); }
     void RunEnded() override { ++ended; }
 
     int started = 0;
@@ -62,6 +63,17 @@ public:
     std::vector<std::string> files;
     std::vector<int> progress;
     int failures = 0;  // reports of a failure, each after its log entry
+    std::vector<std::string> notices;
+};
+
+// The storage under the test's folder, whatever disk the machine has: told by the test.
+struct StorageStub {
+    bool known = false;
+    platform::StorageInfo info;
+    bool operator()(const std::string&, platform::StorageInfo& described) const {
+        described = info;
+        return known;
+    }
 };
 
 class EraseRunTest : public ::testing::Test {
@@ -78,10 +90,32 @@ protected:
     TWipeEnvironment environment{files, [] { return 1u; }};
     TLog log{[] { return std::string("09:07"); }};
     RecordingView view;
-    TEraseRun run{log, view, environment};
+    StorageStub storage;
+    TEraseRun run{log, view, environment,
+                  [this](const std::string& path, auto& info) { return storage(path, info); }};
     TFileSystemList eraseList;
     AbortHookScript hook;
 };
+
+// Where overwriting may not reach the old data, the run says so once, before the first file,
+// in the log and to the view; it is no failure, and the run is done.
+TEST_F(EraseRunTest, ANoticeBeforeTheFirstFileIsNoFailure) {
+    storage = {true, {"/mnt/x", "btrfs", std::nullopt}};
+    const std::string a = dir.MakeFolder("a");
+    dir.WriteFile("a/f1", "one");
+    dir.WriteFile("a/f2", "two");
+    EXPECT_EQ(Erase({a}), TEraseOutcome::Done);
+    const std::string notice =
+        "/mnt/x is on btrfs (copy-on-write): old data may survive the overwrite; see "
+        "LIMITATIONS in the README";
+    EXPECT_EQ(view.notices, std::vector<std::string>{notice});
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0], "09:07 - Notice: " + notice);
+    EXPECT_TRUE(log.IsNotice(0));
+    EXPECT_FALSE(log.HasFailures());
+    EXPECT_EQ(view.failures, 0);
+    EXPECT_FALSE(PathExists(a));
+}
 
 TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
     const std::string a = dir.MakeFolder("a");

@@ -107,3 +107,13 @@ void TEraseWorker::Failed() {
         },
         Qt::QueuedConnection);
 }
+
+void TEraseWorker::Notice(const std::string& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QText(text)] {
+            DeliverLatest();
+            emit NoticeGiven(text);
+        },
+        Qt::QueuedConnection);
+}

@@ -39,6 +39,9 @@ signals:
     void FileCounted();
     // A file or folder failed; the log holds its entry.
     void FailureLogged();
+    // Overwriting may not reach the old data on the file system of the next file; the log holds
+    // the notice.
+    void NoticeGiven(const QString& text);
     // The run is over: the list is empty and every report has arrived. error holds the message
     // of an unexpected failure (not one file's), empty otherwise.
     void RunFinished(const QString& error);
@@ -48,6 +51,7 @@ private:
     void FileErased() override;
     void ProgressChanged(int percent) override;
     void Failed() override;
+    void Notice(const std::string& text) override;
     void PostLatest();
     void DeliverLatest();
     void ThreadEnded();

@@ -199,8 +199,17 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     connect(eraser_.get(), &TEraseWorker::PercentChanged, ui_->pbMain, &QProgressBar::setValue);
     connect(eraser_.get(), &TEraseWorker::StatusChanged, ui_->statMain, &TStatusBar::SetSimpleText);
     // From the first failure on, the status bar says so; a click on it shows the log.
-    connect(eraser_.get(), &TEraseWorker::FailureLogged, this,
-            [this] { ui_->statMain->SetSimpleText(QText(Localizator_->ErrorOcurres)); });
+    connect(eraser_.get(), &TEraseWorker::FailureLogged, this, [this] {
+        runFailed_ = true;
+        ui_->statMain->SetSimpleText(QText(Localizator_->ErrorOcurres));
+    });
+    // A notice stands in the status bar while the run goes on, unless a failure is shown there;
+    // the log keeps it, and "Done." still means that nothing failed.
+    connect(eraser_.get(), &TEraseWorker::NoticeGiven, this, [this](const QString& text) {
+        if (!runFailed_) {
+            ui_->statMain->SetSimpleText(text);
+        }
+    });
     connect(eraser_.get(), &TEraseWorker::FileCounted, this,
             [this] { UsageStats_->IncrementIntegerCounter("DeleteFiles", 1); });
     connect(eraser_.get(), &TEraseWorker::RunFinished, this, &TfrmMain::RunEnded);
@@ -375,6 +384,7 @@ void TfrmMain::actDeleteExecute() {
         return;
     }
     running_ = true;
+    runFailed_ = false;
     abortRequested_ = false;
     SetCommandsEnabled(false);
     // The rows go now; their items stay with the erase list, which the run works through.
@@ -392,7 +402,7 @@ void TfrmMain::RunEnded(const QString& error) {
     abortRequested_ = false;
     // A run that logged nothing is done, also one stopped before it touched anything; one that
     // broke off unexpectedly is not.
-    if (error.isEmpty() && !Log_->HasEntries()) {
+    if (error.isEmpty() && !Log_->HasFailures()) {
         ui_->statMain->SetSimpleText(QString::fromLatin1(DoneText));
     }
     emit RunFinished();

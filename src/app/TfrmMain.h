@@ -116,6 +116,7 @@ private:
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;
+    bool runFailed_ = false;  // the status bar shows that a file of this run failed
     // Set by Esc or a close on the window's thread, taken by the run's abort check on its own.
     std::atomic<bool> abortRequested_{false};
     bool closeRequested_ = false;

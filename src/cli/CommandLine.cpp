@@ -42,6 +42,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         } else if (argument == "--verify") {
             result.verify = true;
+        } else if (argument == "--quiet" || argument == "-q") {
+            result.quiet = true;
         } else if (argument == "--method" || argument == "-m" ||
                    argument.starts_with("--method=")) {
             std::string value;
@@ -68,7 +70,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& programName) {
     std::string text = "Usage: " + programName +
-                       " [--method N] [--verify] PATH...\n"
+                       " [--method N] [--verify] [--quiet] PATH...\n"
                        "Overwrite the files in place and delete them; erase folders with "
                        "everything below them.\n"
                        "The paths are erased in the order given. There is no confirmation and "
@@ -85,6 +87,8 @@ std::string UsageText(const std::string& programName) {
     text +=
         "      --verify     read the last pass back from the disk and compare it with what\n"
         "                   was written; a file that differs fails and is not deleted\n"
+        "  -q, --quiet      no warning where overwriting may not reach the old data\n"
+        "                   (copy-on-write, memory, network, solid-state storage)\n"
         "  -h, --help       show this help\n"
         "      --version    show the version\n"
         "  --               end of options: every later argument is a path\n\n"

@@ -5,13 +5,14 @@
 
 #include "erase/WipeMethods.h"
 
-// The command line of tamblit-cli: [--method N] [--verify] PATH...
+// The command line of tamblit-cli: [--method N] [--verify] [--quiet] PATH...
 struct TCommandLine {
     enum class TAction { Erase, ShowHelp, ShowVersion, UsageError };
 
     TAction action = TAction::Erase;
     TWipeMethod method = wmDoD;
-    bool verify = false;             // read the last pass back and compare it
+    bool verify = false;  // read the last pass back and compare it
+    bool quiet = false;   // no warnings about where overwriting may not reach the old data
     std::vector<std::string> paths;  // in the order given, trailing delimiters removed
     std::string error;               // what is wrong, for a usage error
 };

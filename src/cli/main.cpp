@@ -18,10 +18,22 @@ constexpr int kExitErased = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-// Shows the current file and the share of bytes done on one line of a terminal.
+// Shows the current file and the share of bytes done on one line of a terminal, and the notices
+// on standard error as they come (unless told to be quiet).
 class TConsoleProgress final : public TEraseRunView {
 public:
-    explicit TConsoleProgress(bool enabled) : enabled_(enabled) {}
+    TConsoleProgress(bool enabled, bool quiet) : enabled_(enabled), quiet_(quiet) {}
+
+    void Notice(const std::string& text) override {
+        if (quiet_) {
+            return;
+        }
+        if (enabled_ && drawn_) {
+            std::cerr << "\r\033[K";
+        }
+        std::cerr << "warning: " << text << "\n" << std::flush;
+        Draw();
+    }
 
     void FileStarted(const std::string& fullPath) override {
         path_ = fullPath;
@@ -51,6 +63,7 @@ private:
     }
 
     bool enabled_;
+    bool quiet_;
     bool drawn_ = false;
     std::string path_;
     int percent_ = 0;
@@ -91,11 +104,14 @@ int main(int argc, char** argv) {
         eraseList.Add(TLocalFileSystemItem::CreateFromPath(path));
     }
     TLog log;
-    TConsoleProgress progress(platform::StandardErrorIsTerminal());
+    TConsoleProgress progress(platform::StandardErrorIsTerminal(), commandLine.quiet);
     TEraseRun run(log, progress);
     const TEraseOutcome outcome = run.Execute(eraseList, commandLine.method, commandLine.verify);
-    for (const std::string& entry : log.Entries()) {
-        std::cerr << entry << "\n";
+    // The notices were given as they came; the failures follow, newest first.
+    for (size_t i = 0; i < log.Entries().size(); ++i) {
+        if (!log.IsNotice(i)) {
+            std::cerr << log.Entries()[i] << "\n";
+        }
     }
     if (outcome == TEraseOutcome::Aborted) {
         std::cerr << "Aborted by user\n";

@@ -8,8 +8,12 @@
 #include "filesystem/TLocalFileSystemItem.h"
 #include "platform/SystemError.h"
 
-TEraseRun::TEraseRun(TLog& log, TEraseRunView& view, TWipeEnvironment environment)
-    : log_(log), view_(view), environment_(std::move(environment)) {}
+TEraseRun::TEraseRun(TLog& log, TEraseRunView& view, TWipeEnvironment environment,
+                     TStorageNotices::TDescribe describeStorage)
+    : log_(log),
+      view_(view),
+      environment_(std::move(environment)),
+      describeStorage_(std::move(describeStorage)) {}
 
 TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
                                  bool verifyLastPass) {
@@ -39,7 +43,7 @@ TEraseOutcome TEraseRun::Execute(TFileSystemList& eraseList, TWipeMethod method,
     // Everything the user had listed leaves the list, also what the run did not get to.
     eraseList.Clear();
     view_.RunEnded();
-    if (log_.HasEntries()) {
+    if (log_.HasFailures()) {
         return TEraseOutcome::Failed;
     }
     return aborted ? TEraseOutcome::Aborted : TEraseOutcome::Done;
@@ -67,8 +71,13 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
         total += runList.Items(i).Size;
     }
     int64_t done = 0;
+    TStorageNotices notices(describeStorage_);
     for (int i = 0; i < runList.Count(); ++i) {
         const TFileSystemItem& item = runList.Items(i);
+        if (const std::optional<std::string> notice = notices.NoticeFor(item.FullPath)) {
+            log_.AddNotice(*notice);
+            view_.Notice(*notice);
+        }
         view_.FileStarted(item.FullPath);
         view_.ProcessPendingMessages();
         try {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "erase/StorageNotices.h"
 #include "erase/WipeFile.h"
 #include "filesystem/TFileSystemList.h"
 #include "log/TLog.h"
@@ -22,6 +23,9 @@ public:
     // A file or folder failed: the log has just received its entry. The first file that fails
     // ends the run; each folder that stays is reported on its own.
     virtual void Failed() {}
+    // Before the first file of a file system where overwriting may not reach the old data: the
+    // log has just received the notice. A notice is no failure, and the run goes on.
+    virtual void Notice(const std::string& /*text*/) {}
     virtual void RunEnded() {}  // always called, however the run ended
 };
 
@@ -37,7 +41,8 @@ enum class TEraseOutcome {
 class TEraseRun {
 public:
     TEraseRun(TLog& log, TEraseRunView& view,
-              TWipeEnvironment environment = SystemWipeEnvironment());
+              TWipeEnvironment environment = SystemWipeEnvironment(),
+              TStorageNotices::TDescribe describeStorage = platform::DescribeStorage);
 
     // Erases what eraseList holds, which ends empty whatever happens. An EAbort raised by the
     // abort-check hook while the folders are collected ends the run quietly (Aborted: nothing
@@ -62,6 +67,7 @@ private:
     TLog& log_;
     TEraseRunView& view_;
     TWipeEnvironment environment_;
+    TStorageNotices::TDescribe describeStorage_;
     std::vector<std::string> folderList_;
     // Folders found during the run where another file system is attached: never entered.
     std::unordered_set<std::string> mountPoints_;

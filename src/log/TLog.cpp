@@ -26,10 +26,19 @@ TLog::TLog(TStampSource stampSource) : stampSource_(std::move(stampSource)) {}
 
 void TLog::Add(const std::string& text) {
     entries_.insert(entries_.begin(), stampSource_() + " - " + text);
+    notices_.insert(notices_.begin(), false);
+    ++failures_;
+}
+
+void TLog::AddNotice(const std::string& text) {
+    entries_.insert(entries_.begin(), stampSource_() + " - Notice: " + text);
+    notices_.insert(notices_.begin(), true);
 }
 
 void TLog::Clear() {
     entries_.clear();
+    notices_.clear();
+    failures_ = 0;
 }
 
 bool TLog::HasEntries() const {

@@ -3,11 +3,20 @@
 set -u
 cli=$1
 work=$(mktemp -d)
-trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+shm=
+cleanup() {
+    mountpoint -q "$work/btrfs" 2> /dev/null && umount "$work/btrfs"
+    [ -n "$shm" ] && rm -rf "$shm"
+    chmod -R u+rwx "$work"
+    rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
+checks=0
 check() {  # description, condition...
     local description=$1
     shift
+    checks=$((checks + 1))
     if "$@"; then
         echo "ok - $description"
     else
@@ -28,7 +37,8 @@ echo single > "$work/single"
 
 "$cli" --method gutmann "$work/tree/" "$work/single" 2> "$work/stderr"
 check "a tree and a file are erased with exit status 0" test $? -eq 0
-check "nothing is printed when all went well" test ! -s "$work/stderr"
+# Nothing but a warning about the storage under the test's folder, which depends on the machine.
+check "nothing is printed when all went well" bash -c "! grep -qv '^warning: ' '$work/stderr'"
 check "the tree is gone" test ! -e "$work/tree"
 check "the file is gone" test ! -e "$work/single"
 check "the link's target is untouched" grep -q keep "$work/outside/keep"
@@ -60,5 +70,36 @@ check "--version prints the version" test $? -eq 0
 "$cli" --help | grep -q 'Usage: tamblit-cli'
 check "--help prints the usage" test $? -eq 0
 
-echo "$((17 - failures)) passed, $failures failed"
+# Where overwriting in place may not reach the old data, one warning per file system comes
+# before its first file, and --quiet silences it.
+warned() {  # type caveat: exactly one such warning stands in the errors
+    test "$(grep -cE "^warning: .+ is on $1 \($2\): old data may survive the overwrite; see LIMITATIONS in the README\$" "$work/stderr")" -eq 1
+}
+if shm=$(mktemp -d /dev/shm/tamblit-cli-test.XXXXXX 2> /dev/null); then
+    echo a > "$shm/a"
+    echo b > "$shm/b"
+    "$cli" "$shm/a" "$shm/b" 2> "$work/stderr"
+    check "files on tmpfs are erased with exit status 0" test $? -eq 0
+    check "one warning says that tmpfs is memory and swap" warned tmpfs "memory and swap"
+    echo c > "$shm/c"
+    "$cli" --quiet "$shm/c" 2> "$work/stderr"
+    check "--quiet silences it" test ! -s "$work/stderr"
+else
+    echo "# skipped: tmpfs warning (no writable /dev/shm)"
+fi
+# Btrfs on a loop device, where the machine lets the test make one.
+mkdir "$work/btrfs"
+if [ "$(id -u)" -eq 0 ] && command -v mkfs.btrfs > /dev/null &&
+    truncate -s 256M "$work/btrfs.img" && mkfs.btrfs -q "$work/btrfs.img" > /dev/null 2>&1 &&
+    mount -o loop "$work/btrfs.img" "$work/btrfs" 2> /dev/null; then
+    echo secret > "$work/btrfs/file"
+    "$cli" "$work/btrfs/file" 2> "$work/stderr"
+    check "a file on btrfs is erased with exit status 0" test $? -eq 0
+    check "one warning says that btrfs is copy-on-write" warned btrfs copy-on-write
+    umount "$work/btrfs"
+else
+    echo "# skipped: btrfs warning (needs root, mkfs.btrfs and a loop device)"
+fi
+
+echo "$((checks - failures)) passed, $failures failed"
 test "$failures" -eq 0

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "app/TfrmMain.h"
 #include "controls/QtTranslations.h"
@@ -33,6 +34,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The log's failures, newest first: what the run says of the storage under the test's folder
+// (a notice on a solid-state disk or tmpfs) depends on the machine.
+std::vector<std::string> Failures(const TLog& log) {
+    std::vector<std::string> failures;
+    for (size_t i = 0; i < log.Entries().size(); ++i) {
+        if (!log.IsNotice(i)) {
+            failures.push_back(log.Entries()[i]);
+        }
+    }
+    return failures;
+}
 
 const std::string kErrorNotice = "Some Errors occures. Click here for details.";
 
@@ -274,7 +287,7 @@ TEST_F(MainWindowTest, RunOutcomes) {
         Find<QProgressBar>("pbMain").setValue(42);
         Erase();
         EXPECT_EQ(Status(), c.status);
-        EXPECT_EQ(static_cast<int>(main.Log().Entries().size()), c.logEntries);
+        EXPECT_EQ(static_cast<int>(Failures(main.Log()).size()), c.logEntries);
         std::vector<std::string> remaining;
         for (const auto& entry : fs::recursive_directory_iterator(work)) {
             remaining.push_back(fs::relative(entry.path(), work).string());
@@ -311,8 +324,8 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     EXPECT_TRUE(panelShown);
     EXPECT_EQ(shownPath, big);
     EXPECT_EQ(Status(), kErrorNotice);
-    ASSERT_EQ(main.Log().Entries().size(), 1u);
-    EXPECT_NE(main.Log().Entries()[0].find("(" + big + ") Operation canceled"), std::string::npos);
+    ASSERT_EQ(Failures(main.Log()).size(), 1u);
+    EXPECT_NE(Failures(main.Log())[0].find("(" + big + ") Operation canceled"), std::string::npos);
     ASSERT_TRUE(PathExists(big));
     const std::vector<uint8_t> contents = ReadBytes(big);
     EXPECT_EQ(contents.size(), size_t{64} << 20);
@@ -331,6 +344,27 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     EXPECT_EQ(shownLog.toStdString(), "Log");
 }
 
+// A file on tmpfs: the log keeps the notice about it, which is no failure, and the run is done.
+TEST_F(MainWindowTest, ANoticeStaysInTheLogAndTheRunIsDone) {
+    const std::string folder = "/dev/shm/tamblit-window-test";
+    std::error_code error;
+    if (!fs::create_directories(folder, error) && !fs::is_directory(folder)) {
+        GTEST_SKIP() << "no writable /dev/shm";
+    }
+    const std::string file = folder + "/secret";
+    std::ofstream(file) << "secret";
+    TfrmMain& main = Open();
+    main.AddPath(file);
+    Erase();
+    fs::remove_all(folder, error);
+    EXPECT_EQ(Status(), "Done.");
+    EXPECT_FALSE(main.Log().HasFailures());
+    ASSERT_EQ(main.Log().Entries().size(), 1u);
+    EXPECT_NE(main.Log().Entries()[0].find(" - Notice: /dev/shm is on tmpfs (memory and swap)"),
+              std::string::npos);
+    EXPECT_FALSE(PathExists(file));
+}
+
 TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
     dir.MakeFolder("work/tree/sub");
     const std::string kept = dir.WriteFile("work/tree/sub/kept", "k");
@@ -342,7 +376,7 @@ TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
     Key(Qt::Key_F5);
     WaitForTheRun();
     EXPECT_EQ(Status(), "Done.");
-    EXPECT_FALSE(main.Log().HasEntries());
+    EXPECT_FALSE(main.Log().HasFailures());
     EXPECT_TRUE(PathExists(kept));
     EXPECT_EQ(main.EraseList().Count(), 0);
     EXPECT_EQ(List().topLevelItemCount(), 0);
@@ -361,7 +395,7 @@ TEST_F(MainWindowTest, ClosingDuringARunStopsItAndThenCloses) {
     Key(Qt::Key_F5);
     WaitForTheRun();
     EXPECT_TRUE(visibleAfterClose) << "the window waits for the run to end";
-    EXPECT_EQ(main.Log().Entries().size(), 1u);
+    EXPECT_EQ(Failures(main.Log()).size(), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 5'000));
     EXPECT_TRUE(PathExists(big));
 }
