@@ -276,6 +276,12 @@ private:
             writeBackFrom_ = 0;  // a new pass started at the beginning of the file
         }
         if (writtenUpTo - writeBackFrom_ >= kWriteBackStretch) {
+            // The stretch before this one has mostly reached the disk by now: its clean pages
+            // go, so that a pass never fills the cache at the expense of other programs' files.
+            if (writeBackFrom_ >= kWriteBackStretch) {
+                posix_fadvise(descriptor_, writeBackFrom_ - kWriteBackStretch, kWriteBackStretch,
+                              POSIX_FADV_DONTNEED);
+            }
             sync_file_range(descriptor_, writeBackFrom_, writtenUpTo - writeBackFrom_,
                             SYNC_FILE_RANGE_WRITE);
             writeBackFrom_ = writtenUpTo;
