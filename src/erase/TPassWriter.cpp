@@ -12,9 +12,11 @@
 namespace {
 
 // The bounds of a batch, and the time a batch's write should take: long enough that a write
-// moves much at once, short enough that the next chunk's abort check comes soon.
-constexpr int64_t kSmallestBatch = 256 << 10;
-constexpr int64_t kFirstBatch = 1 << 20;
+// moves much at once, short enough that the next chunk's abort check comes soon (the bytes are
+// made while the last batch is written, so the longest wait for a check is one batch's write:
+// 64 KiB take 30 ms at 2 MB/s, an old memory card's pace).
+constexpr int64_t kSmallestBatch = 64 << 10;
+constexpr int64_t kFirstBatch = 256 << 10;
 constexpr int64_t kLargestBatch = 8 << 20;
 constexpr double kFastestWrite = 0.010;
 constexpr double kSlowestWrite = 0.030;

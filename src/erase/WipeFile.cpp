@@ -230,8 +230,9 @@ public:
     }
 
 private:
-    // Reads of the verification: large, and a whole number of any transfer alignment.
-    static constexpr int64_t kVerifyBatch = 4 << 20;
+    // Reads of the verification: large, a whole number of any transfer alignment, and short
+    // enough that the abort check before each comes soon on a slow disk.
+    static constexpr int64_t kVerifyBatch = 1 << 20;
 
     platform::OpenFile& file_;
     const std::function<uint32_t()>& clock_;
