@@ -1,6 +1,8 @@
 #include "app/TEraseWorker.h"
 
 #include <QThread>
+#include <functional>
+#include <utility>
 
 #include "log/TLog.h"
 #include "qttext/QtText.h"
@@ -43,12 +45,16 @@ void TEraseWorker::ThreadEnded() {
 }
 
 void TEraseWorker::ReportStatus(const std::string& text) {
-    // The path and share reported before this status come first, as the run made them.
+    PostAfterLatest([this, status = QText(text)] { emit StatusChanged(status); });
+}
+
+void TEraseWorker::PostAfterLatest(std::function<void()> report) {
+    // The path and share reported before this come first, as the run made them.
     QMetaObject::invokeMethod(
         this,
-        [this, text = QText(text)] {
+        [this, report = std::move(report)] {
             DeliverLatest();
-            emit StatusChanged(text);
+            report();
         },
         Qt::QueuedConnection);
 }
@@ -99,21 +105,9 @@ void TEraseWorker::FileErased() {
 }
 
 void TEraseWorker::Failed() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            DeliverLatest();
-            emit FailureLogged();
-        },
-        Qt::QueuedConnection);
+    PostAfterLatest([this] { emit FailureLogged(); });
 }
 
 void TEraseWorker::Notice(const std::string& text) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, text = QText(text)] {
-            DeliverLatest();
-            emit NoticeGiven(text);
-        },
-        Qt::QueuedConnection);
+    PostAfterLatest([this, notice = QText(text)] { emit NoticeGiven(notice); });
 }

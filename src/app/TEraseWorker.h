@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,6 +53,8 @@ private:
     void ProgressChanged(int percent) override;
     void Failed() override;
     void Notice(const std::string& text) override;
+    // Queues a report for the window behind the latest path and share.
+    void PostAfterLatest(std::function<void()> report);
     void PostLatest();
     void DeliverLatest();
     void ThreadEnded();
