@@ -344,8 +344,9 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     EXPECT_EQ(shownLog.toStdString(), "Log");
 }
 
-// A file on tmpfs: the log keeps the notice about it, which is no failure, and the run is done.
-TEST_F(MainWindowTest, ANoticeStaysInTheLogAndTheRunIsDone) {
+// A file on tmpfs: the status bar shows the notice about it while the run goes on, the log keeps
+// it, it is no failure, and the run is done.
+TEST_F(MainWindowTest, ANoticeShowsDuringTheRunAndStaysInTheLog) {
     const std::string folder = "/dev/shm/tamblit-window-test";
     std::error_code error;
     if (!fs::create_directories(folder, error) && !fs::is_directory(folder)) {
@@ -355,8 +356,13 @@ TEST_F(MainWindowTest, ANoticeStaysInTheLogAndTheRunIsDone) {
     std::ofstream(file) << "secret";
     TfrmMain& main = Open();
     main.AddPath(file);
+    std::string during;
+    AtAbortCheck(1, [&] { during = Status(); });
     Erase();
     fs::remove_all(folder, error);
+    EXPECT_EQ(during,
+              "/dev/shm is on tmpfs (memory and swap): old data may survive the overwrite; see "
+              "LIMITATIONS in the README");
     EXPECT_EQ(Status(), "Done.");
     EXPECT_FALSE(main.Log().HasFailures());
     ASSERT_EQ(main.Log().Entries().size(), 1u);
