@@ -53,8 +53,16 @@ public:
         }
     }
 
+    // Eight bytes at a time: a complement pass must keep up with the disk.
     static void Complement(uint8_t* bytes, int64_t count) {
-        for (int64_t i = 0; i < count; ++i) {
+        int64_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            word = ~word;
+            std::memcpy(bytes + i, &word, sizeof word);
+        }
+        for (; i < count; ++i) {
             bytes[i] = static_cast<uint8_t>(~bytes[i]);
         }
     }
