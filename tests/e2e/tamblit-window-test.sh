@@ -2,7 +2,8 @@
 # Drives the real tamblit window as a user would, on a virtual X display, with or without a
 # window manager: it starts with its title, a file is added through the toolbar's file dialog and
 # erased with F5, and Exit writes the settings file with the design placement; Esc stops a run
-# during a large file and while folders are read, closing stops a run and then the program; the
+# during a large file and while folders are read, a file on tmpfs leaves a notice in the log,
+# closing stops a run and then the program; the
 # dialogs carry exactly their captions, in English and in Russian; a faulty language line does not
 # keep the window from opening; at the 30th start the statistics dialog comes first, Ctrl+O and OK
 # register the start with the desktop session, and F1 shows the help.
@@ -12,6 +13,7 @@ bin=$1
 window_manager=${2:-none}
 screenshot=${3:-}
 work=$(mktemp -d)
+shm=
 xvfb_pid=
 wm_pid=
 app_pid=
@@ -19,6 +21,7 @@ cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2> /dev/null
     [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    [ -n "$shm" ] && rm -rf "$shm"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -214,6 +217,23 @@ check "a click on the status bar shows the log with one entry for the file" \
     test "$(grep -c "($work/files/big) Operation canceled" <<< "$log")" -eq 1
 check "the window still answers after the run" \
     bash -c "xdotool windowactivate --sync $window 2> /dev/null || xdotool windowfocus --sync $window"
+
+# A file on tmpfs: the run says that overwriting may not reach the old data there, is done, and
+# the log keeps the notice.
+if shm=$(mktemp -d /dev/shm/tamblit-e2e.XXXXXX 2> /dev/null); then
+    echo "secret" > "$shm/on-tmpfs"
+    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$shm"
+    focus_main
+    add_by_dialog "$shm/on-tmpfs"
+    focus_main
+    xdotool key F5
+    check "a file on tmpfs is erased" wait_for 10 test ! -e "$shm/on-tmpfs"
+    sleep 0.5
+    check "the log keeps the notice that tmpfs is memory and swap" \
+        grep -q "Notice: /dev/shm is on tmpfs (memory and swap)" <<< "$(log_text)"
+else
+    echo "# skipped: the tmpfs notice (no writable /dev/shm)"
+fi
 
 # Two folders: a small one to erase, and a large tree to stop while its folders are read.
 mkdir -p "$work/files/tree"
