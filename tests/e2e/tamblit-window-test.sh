@@ -3,10 +3,10 @@
 # window manager: it starts with its title, a file is added through the toolbar's file dialog and
 # erased with F5, and Exit writes the settings file with the design placement; Esc stops a run
 # during a large file and while folders are read, a file on tmpfs leaves a notice in the log,
-# closing stops a run and then the program; the
-# dialogs carry exactly their captions, in English and in Russian; a faulty language line does not
-# keep the window from opening; at the 30th start the statistics dialog comes first, Ctrl+O and OK
-# register the start with the desktop session, and F1 shows the help.
+# closing stops a run and then the program; the dialogs carry exactly their captions, in English
+# and in Russian; a faulty language line does not keep the window from opening; at the 30th start
+# the statistics dialog comes first, Ctrl+O and OK register the start with the desktop session,
+# and F1 shows the help.
 # Usage: tamblit-window-test.sh BUILD_BIN_FOLDER [openbox|none] [SCREENSHOT.png]
 set -u
 bin=$1
