@@ -25,12 +25,13 @@ struct AlignedBytes {
 // takes, every byte lands where it was written and reads back the same, and the file keeps its
 // length.
 TEST(FileSystem, AlignedAndUnalignedTransfersMeetInTheSameFile) {
+    constexpr int64_t kSize = (1 << 20) + 100;  // large enough for direct transfers
     const TempDir dir;
-    const std::string path = dir.WriteFile("mixed", std::vector<uint8_t>(3 * 4096 + 100, 0));
+    const std::string path =
+        dir.WriteFile("mixed", std::vector<uint8_t>(static_cast<size_t>(kSize), 0));
     std::unique_ptr<platform::OpenFile> file;
     ASSERT_EQ(platform::LocalFileSystem().OpenForOverwrite(path, file), 0);
-    const size_t alignment = file->TransferAlignment();
-    ASSERT_GE(alignment, 1u);
+    ASSERT_GE(file->TransferAlignment(), 1u);
 
     AlignedBytes block(2 * 4096);
     for (size_t i = 0; i < block.size; ++i) {
@@ -38,17 +39,17 @@ TEST(FileSystem, AlignedAndUnalignedTransfersMeetInTheSameFile) {
     }
     EXPECT_EQ(file->WriteAt(block.bytes, 8192, 4096), 8192);
     const std::vector<uint8_t> tail(100, 0xEE);
-    EXPECT_EQ(file->WriteAt(tail.data(), 100, 3 * 4096), 100);
+    EXPECT_EQ(file->WriteAt(tail.data(), 100, 1 << 20), 100);
     const std::vector<uint8_t> odd(7, 0x11);
     EXPECT_EQ(file->WriteAt(odd.data(), 7, 4095), 7);
     ASSERT_TRUE(file->SyncData());
-    EXPECT_EQ(file->Length(), 3 * 4096 + 100);
+    EXPECT_EQ(file->Length(), kSize);
 
-    AlignedBytes readBack(4 * 4096);
-    EXPECT_EQ(file->ReadAt(readBack.bytes, 4 * 4096, 0), 3 * 4096 + 100);
-    std::vector<uint8_t> expected(3 * 4096 + 100, 0);
+    AlignedBytes readBack((1 << 20) + 4096);
+    EXPECT_EQ(file->ReadAt(readBack.bytes, static_cast<int64_t>(readBack.size), 0), kSize);
+    std::vector<uint8_t> expected(static_cast<size_t>(kSize), 0);
     std::copy(block.bytes, block.bytes + 8192, expected.begin() + 4096);
-    std::fill_n(expected.begin() + 3 * 4096, 100, 0xEE);
+    std::fill_n(expected.begin() + (1 << 20), 100, 0xEE);
     std::fill_n(expected.begin() + 4095, 7, 0x11);
     EXPECT_EQ(std::vector<uint8_t>(readBack.bytes, readBack.bytes + expected.size()), expected);
     file.reset();

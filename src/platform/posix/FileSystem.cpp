@@ -172,8 +172,13 @@ private:
 // and FUSE file systems), goes through the cache as usual, with the same bytes.
 class PosixOpenFile final : public OpenFile {
 public:
-    explicit PosixOpenFile(int descriptor) : descriptor_(descriptor) { direct_ = SetDirect(true); }
-    ~PosixOpenFile() override { close(descriptor_); }
+    explicit PosixOpenFile(int descriptor)
+        : descriptor_(descriptor), flags_(fcntl(descriptor, F_GETFL)) {}
+    ~PosixOpenFile() override {
+        // Whatever of the file went through the cache leaves it with the file.
+        posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        close(descriptor_);
+    }
     PosixOpenFile(const PosixOpenFile&) = delete;
     PosixOpenFile& operator=(const PosixOpenFile&) = delete;
 
@@ -208,14 +213,27 @@ public:
             return false;
         }
         // What went through the cache is on the disk now: its pages make room for the pages
-        // of other programs again.
-        posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        // of other programs again. A small file keeps its few pages until it is closed, so that
+        // the next pass's partial page is not read back from the disk first.
+        if (large_) {
+            posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        }
         return true;
     }
 
     int LastError() const override { return lastError_; }
 
     size_t TransferAlignment() const override { return kDirectAlignment; }
+
+    // Direct transfers pay off from this length on; a smaller file goes through the cache, whose
+    // few pages each flush drops again, and saves the switching of the mode for its unaligned
+    // writes.
+    static constexpr int64_t kDirectFromLength = 1 << 20;
+
+    void UseDirectTransfers() {
+        large_ = true;
+        direct_ = SetDirect(true);
+    }
 
 private:
     // What direct transfers need of the buffer, the position and the length: the largest
@@ -235,11 +253,10 @@ private:
     }
 
     bool SetDirect(bool on) {
-        const int flags = fcntl(descriptor_, F_GETFL);
-        if (flags < 0) {
+        if (flags_ < 0) {
             return false;
         }
-        return fcntl(descriptor_, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT) == 0;
+        return fcntl(descriptor_, F_SETFL, on ? flags_ | O_DIRECT : flags_ & ~O_DIRECT) == 0;
     }
 
     // One pread or pwrite, direct when it can be. A file system may take O_DIRECT on the
@@ -294,7 +311,9 @@ private:
     }
 
     int descriptor_;
+    int flags_;  // the status flags it was opened with, O_DIRECT aside
     bool direct_ = false;
+    bool large_ = false;  // at least kDirectFromLength when opened
     int lastError_ = 0;
     int64_t writeBackFrom_ = 0;
 };
@@ -374,6 +393,9 @@ public:
         // keeps it from being erased under its feet.
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             return errno;
+        }
+        if (status.st_size >= PosixOpenFile::kDirectFromLength) {
+            opened->UseDirectTransfers();
         }
         file = std::move(opened);
         return 0;
