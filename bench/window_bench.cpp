@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    const QDir settings = QDir::temp();
+    // A settings file of its own for every run: a kept one would count the starts up to the
+    // statistics dialog, which waits for an answer.
+    const QTemporaryDir settings;
     TMainWindowFiles files = TMainWindowFiles::BesideExecutable();
-    files.iniFileName = settings.filePath("tamblit-window-bench.INI").toStdString();
+    files.iniFileName = settings.filePath("tamblit.INI").toStdString();
     TfrmMain window(files);
     window.show();
     QApplication::processEvents();
