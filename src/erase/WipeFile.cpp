@@ -200,9 +200,8 @@ public:
             throw EWipeError(EIO, "verification failed: the file changed during the erase");
         }
         TPassReplay replay(last_, random_);
-        TPassWriter::TBuffers& buffers = buffers_;
-        uint8_t* read = buffers.Room(0, static_cast<size_t>(kVerifyBatch));
-        uint8_t* expected = buffers.Room(1, static_cast<size_t>(WipeChunkSize));
+        uint8_t* read = buffers_.Room(0, static_cast<size_t>(kVerifyBatch));
+        uint8_t* expected = buffers_.Room(1, static_cast<size_t>(WipeChunkSize));
         int64_t expectedFrom = 0;  // the file position of expected[0]
         int64_t expectedCount = 0;
         for (int64_t position = 0; position < length;) {

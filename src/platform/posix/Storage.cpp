@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -44,13 +45,11 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
+// A device number of the mount table: decimal digits and nothing else.
 bool ReadNumber(std::string_view text, uint32_t& value) {
-    const std::optional<int32_t> number = ParseInteger(text);
-    if (!number || *number < 0 || text.empty() || text[0] < '0' || text[0] > '9') {
-        return false;
-    }
-    value = static_cast<uint32_t>(*number);
-    return true;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
 }
 
 // The text of a small sysfs file without its line end; empty when it cannot be read.
