@@ -175,3 +175,23 @@ TEST(Strings, ParseIntegerReadsTheOneGrammarOfSettingsAndLanguageFiles) {
         EXPECT_EQ(ParseInteger(c.text), c.value);
     }
 }
+
+TEST(Strings, FillPlaceholdersTakesTheValuesInOrderAndNothingElse) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> values;
+        const char* text;
+    } cases[] = {
+        {"Pass %d of %d", {"2", "3"}, "Pass 2 of 3"},
+        {"%s left", {"1:05"}, "1:05 left"},
+        {"100%% %d", {"7"}, "100% 7"},
+        {"%n %x %5d %", {"1"}, "%n %x %5d %"},  // nothing but %d and %s is a blank
+        {"%d, %d, %d", {"1"}, "1, , "},
+        {"no blank", {"1", "2"}, "no blank"},
+        {"%s", {"%d%s"}, "%d%s"},  // a value is never read as a pattern
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(FillPlaceholders(c.pattern, c.values), c.text);
+    }
+}

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -52,7 +53,7 @@ public:
     void RunStarted() override { ++started; }
     void FileStarted(const std::string& fullPath) override { files.push_back(fullPath); }
     void FileErased() override { ++erased; }
-    void ProgressChanged(int percent) override { progress.push_back(percent); }
+    void ProgressChanged(const TRunProgress& shown) override { progress.push_back(shown); }
     void Failed() override { ++failures; }
     void Notice(const std::string& text) override { notices.push_back(text); }
     void RunEnded() override { ++ended; }
@@ -61,7 +62,7 @@ public:
     int ended = 0;
     int erased = 0;
     std::vector<std::string> files;
-    std::vector<int> progress;
+    std::vector<TRunProgress> progress;
     int failures = 0;  // reports of a failure, each after its log entry
     std::vector<std::string> notices;
 };
@@ -137,18 +138,42 @@ TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
     EXPECT_EQ(view.ended, 1);
 }
 
-TEST_F(EraseRunTest, ProgressFollowsTheBytesAndSkipsAnEmptyTotal) {
+// The bar starts at 0 and moves through every pass of a file, not once at its end.
+TEST_F(EraseRunTest, ProgressMovesThroughThePassesOfEveryFile) {
+    const int64_t large = 4 * WipeChunkSize;
     EXPECT_EQ(Erase({dir.WriteFile("small", std::string(100, 'x')),
-                     dir.WriteFile("large", std::string(300, 'y'))}),
+                     dir.WriteFile("large", std::string(large, 'y'))}),
               TEraseOutcome::Done);
-    EXPECT_EQ(view.progress, (std::vector<int>{25, 100}));
+    ASSERT_FALSE(view.progress.empty());
+    EXPECT_EQ(view.progress.front().Percent(), 0);
+    EXPECT_EQ(view.progress.front().pass, 0);
+    EXPECT_EQ(view.progress.back().Percent(), 100);
+    EXPECT_EQ(view.progress.back().filesDone, 2);
+    EXPECT_EQ(view.progress.back().total, 3 * (100 + large));
+    std::vector<int> passesOfLarge;
+    int percent = 0;
+    for (const TRunProgress& shown : view.progress) {
+        EXPECT_GE(shown.Percent(), percent) << "the bar never goes back";
+        percent = shown.Percent();
+        EXPECT_EQ(shown.passes, 3);
+        const bool atLarge = shown.filesDone == 1 && shown.done > 3 * 100;
+        if (atLarge && (passesOfLarge.empty() || passesOfLarge.back() != shown.pass)) {
+            passesOfLarge.push_back(shown.pass);
+        }
+    }
+    EXPECT_EQ(passesOfLarge, (std::vector<int>{1, 2, 3}));
+    // Within the large file's passes the share moved between the ends.
+    EXPECT_TRUE(std::any_of(view.progress.begin(), view.progress.end(), [](const auto& shown) {
+        return shown.filesDone == 1 && shown.Percent() > 5 && shown.Percent() < 95;
+    }));
 
-    // Only empty files and an empty folder: nothing to divide by, so the bar is not moved.
+    // Only empty files and an empty folder: no bytes to count, so the files done are.
     view.progress.clear();
     EXPECT_EQ(
         Erase({dir.MakeFolder("empty"), dir.WriteFile("zero1", ""), dir.WriteFile("zero2", "")}),
         TEraseOutcome::Done);
-    EXPECT_TRUE(view.progress.empty());
+    EXPECT_EQ(view.progress.front().Percent(), 0);
+    EXPECT_EQ(view.progress.back().Percent(), 100);
     EXPECT_FALSE(PathExists(dir / "empty"));
     EXPECT_FALSE(PathExists(dir / "zero1"));
 }

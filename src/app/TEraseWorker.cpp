@@ -20,7 +20,7 @@ void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod meth
                          bool verifyLastPass) {
     error_.clear();
     latestPath_.clear();
-    latestPercent_ = -1;
+    latestProgress_.reset();
     thread_ = QThread::create([this, &eraseList, &log, method, verifyLastPass] {
         try {
             TEraseRun run(log, *this);
@@ -67,10 +67,10 @@ void TEraseWorker::FileStarted(const std::string& fullPath) {
     PostLatest();
 }
 
-void TEraseWorker::ProgressChanged(int percent) {
+void TEraseWorker::ProgressChanged(const TRunProgress& progress) {
     {
         const std::lock_guard lock(latestLock_);
-        latestPercent_ = percent;
+        latestProgress_ = progress;
     }
     PostLatest();
 }
@@ -85,17 +85,17 @@ void TEraseWorker::PostLatest() {
 void TEraseWorker::DeliverLatest() {
     latestPosted_ = false;
     std::string path;
-    int percent = -1;
+    std::optional<TRunProgress> progress;
     {
         const std::lock_guard lock(latestLock_);
         path.swap(latestPath_);
-        std::swap(percent, latestPercent_);
+        progress.swap(latestProgress_);
     }
     if (!path.empty()) {
         emit PathChanged(QPath(path));
     }
-    if (percent >= 0) {
-        emit PercentChanged(percent);
+    if (progress) {
+        emit ProgressShown(*progress);
     }
 }
 

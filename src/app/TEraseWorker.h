@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "erase/TEraseRun.h"
@@ -16,7 +17,7 @@ class TLog;
 
 // Runs one erase at a time on a thread of its own, so that the window keeps painting and
 // answering keys while a file is overwritten and flushed. What the run reports reaches the
-// window as queued signals; the path and the share done are handed over as their latest values
+// window as queued signals; the path and the progress are handed over as their latest values
 // only, so that thousands of small files do not flood the window with events.
 class TEraseWorker : public QObject, private TEraseRunView {
     Q_OBJECT
@@ -35,7 +36,7 @@ public:
 
 signals:
     void PathChanged(const QString& fullPath);
-    void PercentChanged(int percent);
+    void ProgressShown(const TRunProgress& progress);
     void StatusChanged(const QString& text);
     void FileCounted();
     // A file or folder failed; the log holds its entry.
@@ -50,7 +51,7 @@ signals:
 private:
     void FileStarted(const std::string& fullPath) override;
     void FileErased() override;
-    void ProgressChanged(int percent) override;
+    void ProgressChanged(const TRunProgress& progress) override;
     void Failed() override;
     void Notice(const std::string& text) override;
     // Queues a report for the window behind the latest path and share.
@@ -64,6 +65,6 @@ private:
 
     std::mutex latestLock_;
     std::string latestPath_;
-    int latestPercent_ = -1;
+    std::optional<TRunProgress> latestProgress_;
     std::atomic<bool> latestPosted_{false};
 };

@@ -47,6 +47,7 @@
 #include "shell/DesktopLinks.h"
 #include "shell/Help.h"
 #include "stats/TUsageStats.h"
+#include "text/Strings.h"
 #include "ui_TfrmMain.h"
 
 namespace {
@@ -196,7 +197,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     ui_->lvMain->viewport()->installEventFilter(this);
     eraser_ = std::make_unique<TEraseWorker>();
     connect(eraser_.get(), &TEraseWorker::PathChanged, ui_->flMain, &TFileLabel::SetFileName);
-    connect(eraser_.get(), &TEraseWorker::PercentChanged, ui_->pbMain, &QProgressBar::setValue);
+    connect(eraser_.get(), &TEraseWorker::ProgressShown, this, &TfrmMain::ShowProgress);
     connect(eraser_.get(), &TEraseWorker::StatusChanged, ui_->statMain, &TStatusBar::SetSimpleText);
     // From the first failure on, the status bar says so; a click on it shows the log.
     connect(eraser_.get(), &TEraseWorker::FailureLogged, this, [this] {
@@ -389,6 +390,8 @@ void TfrmMain::actDeleteExecute() {
     SetCommandsEnabled(false);
     // The rows go now; their items stay with the erase list, which the run works through.
     ui_->lvMain->clear();
+    // A new run starts from nothing, not from where the last one ended.
+    ShowProgress(TRunProgress{});
     ui_->pnlMain->show();
     ui_->lvMain->setFocus();
     eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
@@ -413,6 +416,22 @@ void TfrmMain::RunEnded(const QString& error) {
     if (closeRequested_) {
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TfrmMain::ShowProgress(const TRunProgress& progress) {
+    ui_->pbMain->setValue(progress.Percent());
+    std::string text;
+    if (progress.verifying) {
+        text = Localizator_->Verifying;
+    } else if (progress.pass > 0) {
+        text = FillPlaceholders(Localizator_->PassOfPasses,
+                                {std::to_string(progress.pass), std::to_string(progress.passes)});
+    }
+    if (progress.secondsLeft >= 0) {
+        text += (text.empty() ? "" : " \u00b7 ") +
+                FillPlaceholders(Localizator_->TimeLeft, {DurationText(progress.secondsLeft)});
+    }
+    ui_->lblProgress->SetCaption(QText(text));
 }
 
 void TfrmMain::actExitExecute() {

@@ -18,6 +18,7 @@ class TLog;
 class TMenu;
 class TOpenDialog;
 class TOptions;
+struct TRunProgress;
 class TUsageStats;
 class QToolBar;
 class QToolButton;
@@ -88,6 +89,7 @@ private:
     void CheckUserAbort();
     void RequestAbort();
     void RunEnded(const QString& error);
+    void ShowProgress(const TRunProgress& progress);
     void SetCommandsEnabled(bool enabled);
     void SaveWindowState();
 

@@ -18,8 +18,9 @@ constexpr int kExitErased = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-// Shows the current file and the share of bytes done on one line of a terminal, and the notices
-// on standard error as they come (unless told to be quiet).
+// Shows on one line of a terminal the share of the run done, the pass of the current file, the
+// time left once it can be told, and the file; the notices go to standard error as they come
+// (unless told to be quiet).
 class TConsoleProgress final : public TEraseRunView {
 public:
     TConsoleProgress(bool enabled, bool quiet) : enabled_(enabled), quiet_(quiet) {}
@@ -39,8 +40,8 @@ public:
         path_ = fullPath;
         Draw();
     }
-    void ProgressChanged(int percent) override {
-        percent_ = percent;
+    void ProgressChanged(const TRunProgress& progress) override {
+        progress_ = progress;
         Draw();
     }
     void RunEnded() override {
@@ -56,8 +57,17 @@ private:
         }
         // Keep the line short so that it never wraps and \r can always rewrite it.
         constexpr size_t kShownPathLength = 60;
-        std::string line =
-            "\r\033[K" + std::to_string(percent_) + "% " + ShownPath(path_, kShownPathLength);
+        std::string line = "\r\033[K" + std::to_string(progress_.Percent()) + "% ";
+        if (progress_.verifying) {
+            line += "verifying ";
+        } else if (progress_.pass > 0) {
+            line += "pass " + std::to_string(progress_.pass) + "/" +
+                    std::to_string(progress_.passes) + " ";
+        }
+        if (progress_.secondsLeft >= 0) {
+            line += DurationText(progress_.secondsLeft) + " left ";
+        }
+        line += ShownPath(path_, kShownPathLength);
         std::cerr << line << std::flush;
         drawn_ = true;
     }
@@ -66,7 +76,7 @@ private:
     bool quiet_;
     bool drawn_ = false;
     std::string path_;
-    int percent_ = 0;
+    TRunProgress progress_;
 };
 
 }  // namespace

@@ -70,7 +70,9 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
     for (int i = 0; i < runList.Count(); ++i) {
         total += runList.Items(i).Size;
     }
-    int64_t done = 0;
+    TRunMeter meter(runList.Count(), total, static_cast<int>(PassesOf(method).size()),
+                    verifyLastPass,
+                    [this](const TRunProgress& progress) { view_.ProgressChanged(progress); });
     TStorageNotices notices(describeStorage_);
     for (int i = 0; i < runList.Count(); ++i) {
         const TFileSystemItem& item = runList.Items(i);
@@ -80,20 +82,16 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
         }
         view_.FileStarted(item.FullPath);
         view_.ProcessPendingMessages();
+        meter.FileStarted(item.Size);
         try {
-            WipeFile(item.FullPath, method, environment_, verifyLastPass);
+            WipeFile(item.FullPath, method, environment_, verifyLastPass, &meter);
         } catch (const EWipeError& error) {
             // The first failure stops the run: nothing after it is touched, no folder removed.
             Fail(item.FullPath, error.what());
             return false;
         }
         view_.FileErased();
-        done += item.Size;
-        // Only files of length 0 leave the total at 0; the bar then stays where it is.
-        if (total != 0) {
-            view_.ProgressChanged(
-                static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100.0));
-        }
+        meter.FileErased();
         view_.ProcessPendingMessages();
     }
     return true;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "erase/RunProgress.h"
 #include "erase/StorageNotices.h"
 #include "erase/WipeFile.h"
 #include "filesystem/TFileSystemList.h"
@@ -19,7 +20,9 @@ public:
     // Called before and after each file, so that the front end can stay responsive.
     virtual void ProcessPendingMessages() {}
     virtual void FileErased() {}
-    virtual void ProgressChanged(int /*percent*/) {}
+    // How far the run has come: from 0 before the first file, through every pass of every file,
+    // to 100 once the last file is gone.
+    virtual void ProgressChanged(const TRunProgress& /*progress*/) {}
     // A file or folder failed: the log has just received its entry. The first file that fails
     // ends the run; each folder that stays is reported on its own.
     virtual void Failed() {}

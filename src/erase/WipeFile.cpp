@@ -91,8 +91,8 @@ private:
 // to write at position into out. The length is asked for again before every chunk, and every
 // write lies inside it, so the file never grows. Returns the length the pass went through.
 template <typename MakeChunk>
-int64_t OverwritePass(platform::OpenFile& file, TPassWriter::TBuffers& buffers, bool background,
-                      MakeChunk makeChunk) {
+int64_t OverwritePass(platform::OpenFile& file, TPassWriter::TBuffers& buffers,
+                      TWipeProgress& progress, bool background, MakeChunk makeChunk) {
     TPassWriter writer(file, buffers, background);
     int64_t done = 0;
     try {
@@ -108,6 +108,7 @@ int64_t OverwritePass(platform::OpenFile& file, TPassWriter::TBuffers& buffers, 
             const int64_t chunk = std::min(WipeChunkSize, length - done);
             makeChunk(done, chunk, writer.Next(chunk));
             done += chunk;
+            progress.BytesDone(chunk);
         }
     } catch (...) {
         // A stopped pass still writes the chunks it made before the stop, as far as it can:
@@ -130,8 +131,10 @@ int64_t OverwritePass(platform::OpenFile& file, TPassWriter::TBuffers& buffers, 
 
 class TPassRunner {
 public:
-    TPassRunner(platform::OpenFile& file, const TWipeEnvironment& environment)
+    TPassRunner(platform::OpenFile& file, const TWipeEnvironment& environment,
+                TWipeProgress& progress)
         : file_(file),
+          progress_(progress),
           clock_(environment.utcMillisecondsOfDay),
           buffers_(file.TransferAlignment()) {}
     ~TPassRunner() = default;
@@ -141,8 +144,8 @@ public:
     void Random() {
         TPassRecord record;
         record.source = TPassRecord::TSource::Random;
-        record.length =
-            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
+        record.length = OverwritePass(
+            file_, buffers_, progress_, true, [&](int64_t, int64_t count, uint8_t* out) {
                 const uint32_t seed = clock_();
                 std::memcpy(out, random_.Bytes(seed), static_cast<size_t>(count));
                 record.AddSeed(seed);
@@ -154,10 +157,10 @@ public:
         TPassRecord record;
         record.source = TPassRecord::TSource::Fill;
         record.value = value;
-        record.length =
-            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
-                std::memset(out, value, static_cast<size_t>(count));
-            });
+        record.length = OverwritePass(file_, buffers_, progress_, true,
+                                      [&](int64_t, int64_t count, uint8_t* out) {
+                                          std::memset(out, value, static_cast<size_t>(count));
+                                      });
         last_ = std::move(record);
     }
 
@@ -167,23 +170,25 @@ public:
         const int64_t length = file_.Length();
         if (last_.source != TPassRecord::TSource::None && length == last_.length) {
             TPassReplay replay(last_, random_);
-            OverwritePass(file_, buffers_, true, [&](int64_t, int64_t count, uint8_t* out) {
-                replay.NextChunk(out, count);
-                TPassReplay::Complement(out, count);
-            });
+            OverwritePass(file_, buffers_, progress_, true,
+                          [&](int64_t, int64_t count, uint8_t* out) {
+                              replay.NextChunk(out, count);
+                              TPassReplay::Complement(out, count);
+                          });
             last_.complemented = !last_.complemented;
             return;
         }
         // Read and write take turns here: both go through the one file, one at a time.
-        OverwritePass(file_, buffers_, false, [&](int64_t position, int64_t count, uint8_t* out) {
-            // What cannot be read back cannot be complemented: writing the complement of stale
-            // buffer contents would claim a pass that did not happen.
-            const int64_t read = file_.ReadAt(out, count, position);
-            if (read != count) {
-                throw EWipeError(read < 0 ? file_.LastError() : platform::IoErrorCode());
-            }
-            TPassReplay::Complement(out, count);
-        });
+        OverwritePass(
+            file_, buffers_, progress_, false, [&](int64_t position, int64_t count, uint8_t* out) {
+                // What cannot be read back cannot be complemented: writing the complement of stale
+                // buffer contents would claim a pass that did not happen.
+                const int64_t read = file_.ReadAt(out, count, position);
+                if (read != count) {
+                    throw EWipeError(read < 0 ? file_.LastError() : platform::IoErrorCode());
+                }
+                TPassReplay::Complement(out, count);
+            });
         last_ = TPassRecord{};
     }
 
@@ -233,6 +238,7 @@ public:
                 i += span;
             }
             position += count;
+            progress_.BytesDone(count);
         }
     }
 
@@ -242,6 +248,7 @@ private:
     static constexpr int64_t kVerifyBatch = 1 << 20;
 
     platform::OpenFile& file_;
+    TWipeProgress& progress_;
     const std::function<uint32_t()>& clock_;
     TRandomChunkSource random_{static_cast<size_t>(WipeChunkSize)};
     TPassWriter::TBuffers buffers_;
@@ -249,9 +256,11 @@ private:
 };
 
 void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironment& environment,
-               bool verifyLastPass) {
-    TPassRunner runner(file, environment);
+               bool verifyLastPass, TWipeProgress& progress) {
+    TPassRunner runner(file, environment, progress);
+    int number = 0;
     for (const TWipePass& pass : PassesOf(method)) {
+        progress.PassStarted(++number);
         switch (pass.kind) {
             case TPassKind::Random:
                 runner.Random();
@@ -265,6 +274,7 @@ void RunPasses(platform::OpenFile& file, TWipeMethod method, const TWipeEnvironm
         }
     }
     if (verifyLastPass) {
+        progress.PassStarted(++number);
         runner.VerifyLastPass();
     }
 }
@@ -300,7 +310,7 @@ bool WipeFile(const std::string& fileName, TWipeMethod method) {
 }
 
 bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment,
-              bool verifyLastPass) {
+              bool verifyLastPass, TWipeProgress* progress) {
     // Without a method there would be no pass, and deleting the file then would pass an
     // unoverwritten file off as erased.
     if (PassesOf(method).empty()) {
@@ -325,7 +335,9 @@ bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnviro
         throw EWipeError(error);
     }
     try {
-        RunPasses(*file, method, environment, verifyLastPass);
+        TWipeProgress silent;
+        RunPasses(*file, method, environment, verifyLastPass,
+                  progress != nullptr ? *progress : silent);
     } catch (const EWipeError&) {
         file.reset();
         throw;

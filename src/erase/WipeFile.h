@@ -33,6 +33,17 @@ struct TWipeEnvironment {
 };
 const TWipeEnvironment& SystemWipeEnvironment();
 
+// What WipeFile tells while it works, on the thread it runs on, so that a front end can show how
+// far a large file has come. Every call has a do-nothing default.
+class TWipeProgress {
+public:
+    virtual ~TWipeProgress() = default;
+    // A pass begins, counted from 1; the read-back of the last pass counts as one pass more.
+    virtual void PassStarted(int /*pass*/) {}
+    // Bytes of the current pass made and handed to the disk, or read back and compared.
+    virtual void BytesDone(int64_t /*count*/) {}
+};
+
 // Overwrites the file in place with the passes of the method, forcing each pass to the medium,
 // then deletes it. With verifyLastPass the last pass is read back from the disk (not from the
 // page cache) before the file is deleted and compared with what was written; a difference or a
@@ -43,4 +54,4 @@ const TWipeEnvironment& SystemWipeEnvironment();
 // (EINVAL) before anything is touched. Returns true.
 bool WipeFile(const std::string& fileName, TWipeMethod method);
 bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment,
-              bool verifyLastPass = false);
+              bool verifyLastPass = false, TWipeProgress* progress = nullptr);

@@ -27,6 +27,10 @@ constexpr uint32_t kAnyFile = 47;
 constexpr const char* kStringsSection = "Strings";
 constexpr const char* kDefaultAbortedByUser = "Aborted by user";
 constexpr const char* kDefaultErrorOcurres = "Some Errors occures. Click here for details.";
+constexpr const char* kDefaultPassOfPasses = "Pass %d of %d";
+constexpr const char* kDefaultVerifying = "Verifying the last pass";
+constexpr const char* kDefaultTimeLeft = "%s left";
+constexpr const char* kDefaultListSummary = "%d files, %s to erase";
 
 // The text strictly between the 1-based positions from and to; empty when they are adjacent or
 // out of order. from may be 0 ("from the start").
@@ -176,6 +180,10 @@ void TLocalizator::LoadStrings() {
     const TvyrIniFile ini(LanguageFileName());
     AbortedByUser = ini.ReadString(kStringsSection, "AbortedByUser", kDefaultAbortedByUser);
     ErrorOcurres = ini.ReadString(kStringsSection, "ErrorOcurres", kDefaultErrorOcurres);
+    PassOfPasses = ini.ReadString(kStringsSection, "PassOfPasses", kDefaultPassOfPasses);
+    Verifying = ini.ReadString(kStringsSection, "Verifying", kDefaultVerifying);
+    TimeLeft = ini.ReadString(kStringsSection, "TimeLeft", kDefaultTimeLeft);
+    ListSummary = ini.ReadString(kStringsSection, "ListSummary", kDefaultListSummary);
 }
 
 void TLocalizator::FillLanguageList(std::vector<std::pair<std::string, int>>& list,

@@ -55,9 +55,9 @@ public:
     explicit EFOpenError(const std::string& fileName);
 };
 
-// The texts of the current language, for the forms and for the two messages of the erase run. The
-// current language is the settings' FCurrentLanguage, read and replaced there and never copied, so
-// the options object must outlive the localizator. Used on the GUI thread only.
+// The texts of the current language, for the forms and for the messages of the window and its run.
+// The current language is the settings' FCurrentLanguage, read and replaced there and never copied,
+// so the options object must outlive the localizator. Used on the GUI thread only.
 class TLocalizator {
 public:
     // Creates the folder when it is missing and falls back to "ENG" when the configured language
@@ -69,7 +69,14 @@ public:
     std::vector<TFormLocalization> Forms;  // the form sections of the current file
     std::string AbortedByUser;             // status-bar text after the user aborted a run
     std::string ErrorOcurres;              // status-bar text after a file failed
-    std::string TemplateFolder;            // where forms without a section get their template
+    // Below the bar of a run: "Pass %d of %d" (the pass, the passes), "Verifying the last pass",
+    // and "%s left" (a duration such as 1:05).
+    std::string PassOfPasses;
+    std::string Verifying;
+    std::string TimeLeft;
+    // The status bar while the list waits: "%d files, %s to erase" (a count, a size).
+    std::string ListSummary;
+    std::string TemplateFolder;  // where forms without a section get their template
     // The configured language that had no file at construction, "ENG" having been taken instead;
     // empty when it had one.
     std::string MissingLanguage;

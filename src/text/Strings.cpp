@@ -191,3 +191,29 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     }
     return static_cast<int32_t>(bits);
 }
+
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {
+    std::string text;
+    size_t next = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c != '%' || i + 1 == pattern.size()) {
+            text += c;
+            continue;
+        }
+        const char kind = pattern[i + 1];
+        if (kind == '%') {
+            text += '%';
+            ++i;
+        } else if (kind == 'd' || kind == 's') {
+            if (next < values.size()) {
+                text += values[next];
+            }
+            ++next;
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}

@@ -59,3 +59,9 @@ std::string_view TrimBlanks(std::string_view text);
 // digits, or "$" or "0x" and hex digits, which spell the 32-bit pattern ("$FFFFFFFF" is -1, as on
 // Windows). Nothing else is one: no spaces, no empty text, nothing outside 32 bits.
 std::optional<int32_t> ParseInteger(std::string_view text);
+
+// A message of a language file with its blanks filled: each "%d" or "%s" takes the next of the
+// values, "%%" stands for "%", and anything else stays as written. Values beyond the blanks are
+// left out, blanks beyond the values stay empty: a translator's slip can make the text read oddly
+// but never reaches anything else.
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values);

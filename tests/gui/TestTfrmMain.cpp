@@ -21,6 +21,7 @@
 #include "app/TfrmMain.h"
 #include "controls/QtTranslations.h"
 #include "controls/TFileLabel.h"
+#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TStatusBar.h"
 #include "erase/AbortCheck.h"
@@ -295,8 +296,10 @@ TEST_F(MainWindowTest, RunOutcomes) {
         std::sort(remaining.begin(), remaining.end());
         EXPECT_EQ(remaining, c.remaining);
         EXPECT_EQ(main.EraseList().Count(), 0);
-        if (c.logEntries == 0 && c.name == std::string("files of length 0")) {
-            EXPECT_EQ(Find<QProgressBar>("pbMain").value(), 42) << "nothing to divide by";
+        if (c.logEntries == 0) {
+            // Files of length 0 move the bar by their number; no file at all leaves it at 0.
+            EXPECT_EQ(Find<QProgressBar>("pbMain").value(),
+                      c.name == std::string("empty folder") ? 0 : 100);
         }
         window.reset();
         fs::permissions(work, fs::perms::owner_all, fs::perm_options::add);
@@ -342,6 +345,37 @@ TEST_F(MainWindowTest, EscDuringALargeFileLeavesItPartlyOverwrittenAndLogged) {
     });
     Click(Find<TStatusBar>("statMain"));
     EXPECT_EQ(shownLog.toStdString(), "Log");
+}
+
+// The bar starts a run at 0, not where the last run left it, and moves within a large file's
+// passes; the line below it tells the pass.
+TEST_F(MainWindowTest, TheBarAndItsLineFollowThePassesOfALargeFile) {
+    const std::string big = BigFile(dir, "work/big");  // 1024 chunks a pass
+    TfrmMain& main = Open();
+    main.AddPath(big);
+    ShowActive();
+    Find<QProgressBar>("pbMain").setValue(42);
+    int barAtStart = -1;
+    QString lineAtStart;
+    AtAbortCheck(5, [&] {
+        barAtStart = Find<QProgressBar>("pbMain").value();
+        lineAtStart = Find<TLabel>("lblProgress").text();
+    });
+    int barInSecondPass = -1;
+    QString lineInSecondPass;
+    AtAbortCheck(1024 + 300, [&] {
+        barInSecondPass = Find<QProgressBar>("pbMain").value();
+        lineInSecondPass = Find<TLabel>("lblProgress").text();
+        Key(Qt::Key_Escape);
+    });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
+    EXPECT_EQ(barAtStart, 0);
+    EXPECT_EQ(lineAtStart.toStdString(), "Pass 1 of 3");
+    EXPECT_GE(barInSecondPass, 33);
+    EXPECT_LE(barInSecondPass, 45);
+    EXPECT_TRUE(lineInSecondPass.startsWith("Pass 2 of 3")) << lineInSecondPass.toStdString();
+    EXPECT_EQ(Failures(main.Log()).size(), 1u);
 }
 
 // A file on tmpfs: the status bar shows the notice about it while the run goes on, the log keeps
