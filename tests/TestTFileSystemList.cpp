@@ -52,6 +52,28 @@ TEST(FileSystemList, OwningListFreesItsItems) {
     EXPECT_EQ(alive, 0);
 }
 
+TEST(FileSystemList, DeleteTakesOneItemOutAndFreesWhatTheListOwns) {
+    int alive = 0;
+    TFileSystemList list;
+    for (const char* path : {"/a", "/b", "/c"}) {
+        list.Add(new CountedItem(alive, path));
+    }
+    list.Delete(1);
+    EXPECT_EQ(alive, 2);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Items(1).FullPath, "/c");
+    EXPECT_THROW(list.Delete(2), EListError);
+    EXPECT_EQ(list.Count(), 2);
+
+    CountedItem kept(alive, "/kept");
+    TFileSystemList borrowed;
+    borrowed.SetOwnsItems(false);
+    borrowed.Add(&kept);
+    borrowed.Delete(0);
+    EXPECT_EQ(borrowed.Count(), 0);
+    EXPECT_EQ(alive, 3);
+}
+
 TEST(FileSystemList, ListWithoutOwnershipLeavesItemsAlive) {
     int alive = 0;
     CountedItem first(alive, "/a");

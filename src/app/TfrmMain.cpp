@@ -20,6 +20,7 @@
 
 #include "app/FormPlacement.h"
 #include "app/TEraseWorker.h"
+#include "app/TListTotals.h"
 #include "controls/FormTranslation.h"
 #include "controls/QtTranslations.h"
 #include "controls/TAction.h"
@@ -35,6 +36,7 @@
 #include "dialogs/TfrmLog.h"
 #include "dialogs/TfrmOptions.h"
 #include "erase/AbortCheck.h"
+#include "filesystem/FileSize.h"
 #include "filesystem/FileUtils.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "localization/TLocalizator.h"
@@ -195,6 +197,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
 
     ui_->lvMain->installEventFilter(this);
     ui_->lvMain->viewport()->installEventFilter(this);
+    listTotals_ = std::make_unique<TListTotals>(platform::LocalFileSystem());
+    connect(listTotals_.get(), &TListTotals::Changed, this, &TfrmMain::ShowListTotals);
+    UpdateListCommands();
     eraser_ = std::make_unique<TEraseWorker>();
     connect(eraser_.get(), &TEraseWorker::PathChanged, ui_->flMain, &TFileLabel::SetFileName);
     connect(eraser_.get(), &TEraseWorker::ProgressShown, this, &TfrmMain::ShowProgress);
@@ -227,6 +232,7 @@ TfrmMain::~TfrmMain() {
     // A run still going stops at its next check; the hook stays until it has ended.
     RequestAbort();
     eraser_.reset();
+    listTotals_.reset();
     AbortCheckHook = nullptr;
     SaveWindowState();
     Options_.reset();
@@ -264,6 +270,8 @@ void TfrmMain::CreateActions() {
         {actHelpContents, "actHelpContents", "Introduction", "", nullptr, Qt::Key_F1},
         {actOpenHomePage, "actOpenHomePage", "Homepage", "", nullptr, {}},
         {actAbout, "actAbout", "About", "", nullptr, {}},
+        {actRemove, "actRemove", "Remove from list", "", nullptr, QKeySequence::Delete},
+        {actClear, "actClear", "Clear list", "", nullptr, {}},
     };
     for (const TActionInfo& info : actions) {
         info.action = new TAction(this);
@@ -286,6 +294,12 @@ void TfrmMain::CreateActions() {
     connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
     connect(actShowStats, &QAction::triggered, this, &TfrmMain::actShowStatsExecute);
     connect(actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+    connect(actRemove, &QAction::triggered, this, &TfrmMain::RemoveSelectedRows);
+    connect(actClear, &QAction::triggered, this, &TfrmMain::ClearList);
+    // Del belongs to the list: it takes rows out while the list has the focus.
+    removeAction(actRemove);
+    actRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui_->lvMain->addAction(actRemove);
     bfMain = new TBrowseFolder(this);
     bfMain->setObjectName("bfMain");
     bfMain->SetRootDirectory(fdRootFolder);
@@ -330,6 +344,14 @@ void TfrmMain::CreateMenuAndToolbar() {
     menuBar()->addMenu(miFile);
     menuBar()->addMenu(miHelp);
 
+    pmList = new TMenu(this);
+    pmList->setObjectName("pmList");
+    pmList->addAction(actRemove);
+    pmList->addAction(actClear);
+    ui_->lvMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->lvMain, &QWidget::customContextMenuRequested, this, &TfrmMain::lvMainContextMenu);
+    connect(ui_->lvMain, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateListCommands);
+
     tlbMain = addToolBar("tlbMain");
     tlbMain->setObjectName("tlbMain");
     tlbMain->setMovable(false);
@@ -369,6 +391,77 @@ void TfrmMain::AddPath(const std::string& path) {
                  QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(&added)));
     row->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     ui_->lvMain->addTopLevelItem(row);
+    ListChanged();
+}
+
+void TfrmMain::RemoveSelectedRows() {
+    if (running_) {
+        return;
+    }
+    for (QTreeWidgetItem* row : ui_->lvMain->selectedItems()) {
+        const auto* item =
+            reinterpret_cast<const TFileSystemItem*>(row->data(0, Qt::UserRole).value<quintptr>());
+        for (int i = 0; i < EraseList_.Count(); ++i) {
+            if (&EraseList_.Items(i) == item) {
+                EraseList_.Delete(i);
+                break;
+            }
+        }
+        delete row;
+    }
+    ListChanged();
+}
+
+void TfrmMain::ClearList() {
+    if (running_) {
+        return;
+    }
+    ui_->lvMain->clear();
+    EraseList_.Clear();
+    ListChanged();
+}
+
+void TfrmMain::lvMainContextMenu(const QPoint& position) {
+    if (!running_) {
+        pmList->popup(ui_->lvMain->viewport()->mapToGlobal(position));
+    }
+}
+
+void TfrmMain::UpdateListCommands() {
+    if (running_) {
+        return;
+    }
+    actRemove->setEnabled(!ui_->lvMain->selectedItems().isEmpty());
+    actClear->setEnabled(EraseList_.Count() > 0);
+}
+
+void TfrmMain::ListChanged() {
+    UpdateListCommands();
+    std::vector<TListTotals::TEntry> entries;
+    entries.reserve(static_cast<size_t>(EraseList_.Count()));
+    for (int i = 0; i < EraseList_.Count(); ++i) {
+        const TFileSystemItem& item = EraseList_.Items(i);
+        entries.push_back({item.FullPath, item.IsFolder, item.Size});
+    }
+    listTotals_->SetEntries(std::move(entries));
+}
+
+void TfrmMain::ShowListTotals() {
+    if (running_) {
+        return;
+    }
+    if (EraseList_.Count() == 0) {
+        ui_->statMain->SetSimpleText(outcome_);
+        return;
+    }
+    const TListTotals::TTotals totals = listTotals_->Totals();
+    std::string text = FillPlaceholders(
+        Localizator_->ListSummary, {std::to_string(totals.files), FormatFileSize(totals.bytes)});
+    // Folders still being counted: the figures will grow.
+    if (!totals.complete) {
+        text += " \u2026";
+    }
+    ui_->statMain->SetSimpleText(QText(text));
 }
 
 void TfrmMain::actAddFilesExecute() {
@@ -390,6 +483,7 @@ void TfrmMain::actDeleteExecute() {
     SetCommandsEnabled(false);
     // The rows go now; their items stay with the erase list, which the run works through.
     ui_->lvMain->clear();
+    listTotals_->SetEntries({});
     // A new run starts from nothing, not from where the last one ended.
     ShowProgress(TRunProgress{});
     ui_->pnlMain->show();
@@ -408,6 +502,8 @@ void TfrmMain::RunEnded(const QString& error) {
     if (error.isEmpty() && !Log_->HasFailures()) {
         ui_->statMain->SetSimpleText(QString::fromLatin1(DoneText));
     }
+    outcome_ = ui_->statMain->SimpleText();
+    UpdateListCommands();
     emit RunFinished();
     if (!error.isEmpty()) {
         QMessageBox::critical(this, QText(ProductTitle), error);
@@ -484,7 +580,7 @@ void TfrmMain::statMainClick() {
 
 void TfrmMain::SetCommandsEnabled(bool enabled) {
     for (TAction* action : {actDelete, actAddFiles, actAddFolder, actOptions, actShowStats, actExit,
-                            actHelpContents, actOpenHomePage, actAbout}) {
+                            actHelpContents, actOpenHomePage, actAbout, actRemove, actClear}) {
         action->setEnabled(enabled);
     }
 }

@@ -13,6 +13,7 @@ class TAdvancedHints;
 class TBrowseFolder;
 class TEraseWorker;
 class TFileSystemIcons;
+class TListTotals;
 class TLocalizator;
 class TLog;
 class TMenu;
@@ -51,6 +52,10 @@ public:
 
     // Adds one file or folder to the erase list, as a row at its end.
     void AddPath(const std::string& path);
+    // Takes the selected rows, and their items, out of the erase list.
+    void RemoveSelectedRows();
+    // Empties the erase list.
+    void ClearList();
 
     TFileSystemList& EraseList() { return EraseList_; }
     TOptions& Options() { return *Options_; }
@@ -74,6 +79,7 @@ public slots:
     void actShowStatsExecute();
     void actAboutExecute();
     void statMainClick();
+    void lvMainContextMenu(const QPoint& position);
 
 protected:
     bool event(QEvent* event) override;
@@ -91,6 +97,12 @@ private:
     void RunEnded(const QString& error);
     void ShowProgress(const TRunProgress& progress);
     void SetCommandsEnabled(bool enabled);
+    // The list's own commands follow its rows and selection.
+    void UpdateListCommands();
+    // The list has changed: its totals are counted again.
+    void ListChanged();
+    // The status bar: the totals of the list while it holds anything, else the last run's outcome.
+    void ShowListTotals();
     void SaveWindowState();
 
     std::unique_ptr<Ui::TfrmMain> ui_;
@@ -110,6 +122,9 @@ private:
     TAction* actHelpContents = nullptr;
     TAction* actOpenHomePage = nullptr;
     TAction* actAbout = nullptr;
+    TAction* actRemove = nullptr;
+    TAction* actClear = nullptr;
+    TMenu* pmList = nullptr;
     TMenu* miFile = nullptr;
     TMenu* miHelp = nullptr;
     QToolBar* tlbMain = nullptr;
@@ -119,6 +134,8 @@ private:
 
     bool running_ = false;
     bool runFailed_ = false;  // the status bar shows that a file of this run failed
+    QString outcome_;         // what the status bar said when the last run ended
+    std::unique_ptr<TListTotals> listTotals_;
     // Set by Esc or a close on the window's thread, taken by the run's abort check on its own.
     std::atomic<bool> abortRequested_{false};
     bool closeRequested_ = false;

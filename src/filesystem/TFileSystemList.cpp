@@ -36,6 +36,14 @@ TFileSystemItem& TFileSystemList::Items(int index) const {
     return *items_[static_cast<size_t>(index)];
 }
 
+void TFileSystemList::Delete(int index) {
+    TFileSystemItem* item = &Items(index);
+    items_.erase(items_.begin() + index);
+    if (ownsItems_) {
+        delete item;
+    }
+}
+
 void TFileSystemList::Clear() {
     // Detach first: the list is consistent (empty) while the items go.
     std::vector<TFileSystemItem*> items = std::exchange(items_, {});

@@ -28,6 +28,9 @@ public:
     // Switching ownership frees nothing by itself.
     void SetOwnsItems(bool owns) { ownsItems_ = owns; }
 
+    // Removes the item at a zero-based index, freeing it while the list owns it; the items after
+    // it move up. EListError outside 0..Count()-1, the list unchanged.
+    void Delete(int index);
     // Removes every item, freeing each one while the list owns them.
     void Clear();
     // Hands every item to the caller and leaves the list empty, so that items can move to

@@ -217,6 +217,67 @@ TEST_F(MainWindowTest, TheSameFileAddedTwiceGivesTwoRows) {
     EXPECT_EQ(row.text(5).toStdString(), "5 b");
 }
 
+// Rows leave the list with Del or its menu, their items with them; the status bar counts what is
+// left to erase, the files below a listed folder included; a run takes no such command.
+TEST_F(MainWindowTest, RowsLeaveWithDelOrTheListMenuAndTheStatusCountsTheRest) {
+    const std::string first = dir.WriteFile("work/first", std::string(10, '1'));
+    const std::string second = dir.WriteFile("work/second", std::string(20, '2'));
+    const std::string folder = dir.MakeFolder("work/folder");
+    dir.WriteFile("work/folder/a", std::string(5, 'a'));
+    dir.MakeFolder("work/folder/sub");
+    dir.WriteFile("work/folder/sub/b", std::string(7, 'b'));
+    TfrmMain& main = Open();
+    main.AddPath(first);
+    main.AddPath(second);
+    main.AddPath(folder);
+    ShowActive();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == "4 files, 42 b to erase"; }, 10'000))
+        << Status();
+
+    auto& remove = Find<QAction>("actRemove");
+    EXPECT_FALSE(remove.isEnabled()) << "nothing selected";
+    QTreeWidget& list = List();
+    const QRect secondRow = list.visualItemRect(list.topLevelItem(1));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      list.viewport()->mapTo(window.get(), secondRow.center()));
+    EXPECT_TRUE(remove.isEnabled());
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    EXPECT_EQ(list.topLevelItem(1)->text(1).toStdString(), folder);
+    ASSERT_EQ(main.EraseList().Count(), 2);
+    EXPECT_EQ(main.EraseList().Items(0).FullPath, first);
+    EXPECT_EQ(main.EraseList().Items(1).FullPath, folder);
+    EXPECT_EQ(Status(), "3 files, 22 b to erase");
+    EXPECT_TRUE(PathExists(second)) << "a row taken out is not erased";
+
+    // The menu of the list, at a right click on it.
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      list.viewport()->mapTo(window.get(), list.viewport()->rect().center()));
+    auto& menu = Find<QMenu>("pmList");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 5'000));
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts << action->text();
+    }
+    EXPECT_EQ(texts.join('|').toStdString(), "Remove from list|Clear list");
+    auto& clear = Find<QAction>("actClear");
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {},
+                      menu.actionGeometry(&clear).center());
+    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(main.EraseList().Count(), 0);
+    EXPECT_EQ(Status(), "");
+    EXPECT_FALSE(clear.isEnabled());
+
+    // During a run the list's commands rest.
+    main.AddPath(first);
+    bool commandsDuringRun = true;
+    AtAbortCheck(1, [&] { commandsDuringRun = remove.isEnabled() || clear.isEnabled(); });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
+    EXPECT_FALSE(commandsDuringRun);
+    EXPECT_EQ(Status(), "Done.");
+}
+
 TEST_F(MainWindowTest, F5ErasesTheListAndCountsEachFile) {
     const std::string first = dir.WriteFile("work/first", "1");
     const std::string second = dir.WriteFile("work/second", "22");
