@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "app/FormPlacement.h"
 #include "app/TEraseWorker.h"
@@ -394,6 +396,27 @@ void TfrmMain::AddPath(const std::string& path) {
     ListChanged();
 }
 
+void TfrmMain::TakePaths(const QStringList& paths) {
+    if (running_) {
+        waitingPaths_ << paths;
+        return;
+    }
+    QStringList missing;
+    for (const QString& path : paths) {
+        const QFileInfo entry(path);
+        // A link is erased as an entry, so one whose target is gone still counts.
+        if (entry.exists() || entry.isSymLink()) {
+            AddPath(StdPath(path));
+        } else {
+            missing << QDir::toNativeSeparators(path);
+        }
+    }
+    if (!missing.isEmpty()) {
+        QMessageBox::warning(this, QText(ProductTitle),
+                             QText(Localizator_->PathsNotFound) + "\n" + missing.join('\n'));
+    }
+}
+
 void TfrmMain::RemoveSelectedRows() {
     if (running_) {
         return;
@@ -505,6 +528,10 @@ void TfrmMain::RunEnded(const QString& error) {
     outcome_ = ui_->statMain->SimpleText();
     UpdateListCommands();
     emit RunFinished();
+    // Paths handed over during the run join the list now that it is free again.
+    if (!waitingPaths_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { TakePaths(std::exchange(waitingPaths_, {})); });
+    }
     if (!error.isEmpty()) {
         QMessageBox::critical(this, QText(ProductTitle), error);
     }

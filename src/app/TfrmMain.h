@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 #include "controls/TMainForm.h"
 #include "filesystem/TFileSystemList.h"
 
@@ -52,6 +54,10 @@ public:
 
     // Adds one file or folder to the erase list, as a row at its end.
     void AddPath(const std::string& path);
+    // Paths from outside the window (its command line, a later start, a drop): each one that
+    // exists becomes a row, the others are named in a message. While a run goes on they wait
+    // for its end.
+    void TakePaths(const QStringList& paths);
     // Takes the selected rows, and their items, out of the erase list.
     void RemoveSelectedRows();
     // Empties the erase list.
@@ -133,8 +139,9 @@ private:
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;
-    bool runFailed_ = false;  // the status bar shows that a file of this run failed
-    QString outcome_;         // what the status bar said when the last run ended
+    bool runFailed_ = false;    // the status bar shows that a file of this run failed
+    QString outcome_;           // what the status bar said when the last run ended
+    QStringList waitingPaths_;  // handed over during a run
     std::unique_ptr<TListTotals> listTotals_;
     // Set by Esc or a close on the window's thread, taken by the run's abort check on its own.
     std::atomic<bool> abortRequested_{false};

@@ -17,3 +17,10 @@ QString TMainForm::Hint() const {
 void TMainForm::SetHint(const QString& value) {
     setToolTip(value);
 }
+
+void TMainForm::BringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}

@@ -16,4 +16,8 @@ public:
     void SetCaption(const QString& value);
     QString Hint() const;
     void SetHint(const QString& value);
+
+    // Shows the window over the others, restored from the taskbar, and asks for the focus (which
+    // the window manager may only flag instead).
+    void BringToFront();
 };

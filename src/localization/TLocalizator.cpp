@@ -31,6 +31,7 @@ constexpr const char* kDefaultPassOfPasses = "Pass %d of %d";
 constexpr const char* kDefaultVerifying = "Verifying the last pass";
 constexpr const char* kDefaultTimeLeft = "%s left";
 constexpr const char* kDefaultListSummary = "%d files, %s to erase";
+constexpr const char* kDefaultPathsNotFound = "Not found, so not added to the list:";
 
 // The text strictly between the 1-based positions from and to; empty when they are adjacent or
 // out of order. from may be 0 ("from the start").
@@ -184,6 +185,7 @@ void TLocalizator::LoadStrings() {
     Verifying = ini.ReadString(kStringsSection, "Verifying", kDefaultVerifying);
     TimeLeft = ini.ReadString(kStringsSection, "TimeLeft", kDefaultTimeLeft);
     ListSummary = ini.ReadString(kStringsSection, "ListSummary", kDefaultListSummary);
+    PathsNotFound = ini.ReadString(kStringsSection, "PathsNotFound", kDefaultPathsNotFound);
 }
 
 void TLocalizator::FillLanguageList(std::vector<std::pair<std::string, int>>& list,

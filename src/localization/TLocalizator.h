@@ -76,6 +76,8 @@ public:
     std::string TimeLeft;
     // The status bar while the list waits: "%d files, %s to erase" (a count, a size).
     std::string ListSummary;
+    // Above the paths given from outside the window that do not exist.
+    std::string PathsNotFound;
     std::string TemplateFolder;  // where forms without a section get their template
     // The configured language that had no file at construction, "ENG" having been taken instead;
     // empty when it had one.

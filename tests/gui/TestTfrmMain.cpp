@@ -278,6 +278,40 @@ TEST_F(MainWindowTest, RowsLeaveWithDelOrTheListMenuAndTheStatusCountsTheRest) {
     EXPECT_EQ(Status(), "Done.");
 }
 
+// Paths from outside (the command line, a later start): those that exist become rows, the others
+// are named; during a run they wait for its end.
+TEST_F(MainWindowTest, PathsFromOutsideJoinTheListOrAreNamedWhenMissing) {
+    const std::string file = dir.WriteFile("work/file", "f");
+    const std::string link = work + "/dangling";
+    fs::create_symlink(work + "/gone", link);
+    const std::string missing = work + "/missing";
+    TfrmMain& main = Open();
+    ShowActive();
+    {
+        ModalWatcher watcher;
+        main.TakePaths({QString::fromStdString(file), QString::fromStdString(missing),
+                        QString::fromStdString(link)});
+        ASSERT_EQ(watcher.shownWindows.size(), 1u);
+        EXPECT_EQ(watcher.shownWindows[0].text, "Not found, so not added to the list:\n" + missing);
+        EXPECT_EQ(watcher.shownWindows[0].icon, QMessageBox::Warning);
+    }
+    ASSERT_EQ(main.EraseList().Count(), 2);
+    EXPECT_EQ(main.EraseList().Items(0).FullPath, file);
+    EXPECT_EQ(main.EraseList().Items(1).FullPath, link);
+
+    const std::string later = dir.WriteFile("work/later", "l");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AtAbortCheck(1, [&] { main.TakePaths({QString::fromStdString(later)}); });
+    Key(Qt::Key_F5);
+    WaitForTheRun();
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_TRUE(PathExists(later)) << "handed over during the run, so not part of it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.EraseList().Count() == 1; }, 5'000));
+    EXPECT_EQ(main.EraseList().Items(0).FullPath, later);
+    EXPECT_EQ(List().topLevelItemCount(), 1);
+}
+
 TEST_F(MainWindowTest, F5ErasesTheListAndCountsEachFile) {
     const std::string first = dir.WriteFile("work/first", "1");
     const std::string second = dir.WriteFile("work/second", "22");
