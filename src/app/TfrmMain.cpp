@@ -36,6 +36,7 @@
 #include "dialogs/TfrmOptions.h"
 #include "erase/AbortCheck.h"
 #include "filesystem/FileUtils.h"
+#include "filesystem/ProgramPlaces.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
@@ -105,9 +106,12 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-TMainWindowFiles TMainWindowFiles::BesideExecutable() {
-    const std::string folder = ProgramFolder();
-    return {GetIniFileName(), folder + "langs", folder};
+TMainWindowFiles TMainWindowFiles::OfThisProgram() {
+    const TProgramPlaces& places = ProgramPlaces();
+    // The user's configuration folder has no folder of ours before the first start; the first
+    // save of the settings and any template need it.
+    CreateFolderPath(places.settingsFolder);
+    return {places.settingsFile, places.dataFolder + "langs", places.settingsFolder};
 }
 
 // The pictures are compiled into the Qt library; a static library has to register them.
