@@ -449,7 +449,7 @@ void TfrmMain::actShowStatsExecute() {
 }
 
 void TfrmMain::actAboutExecute() {
-    TfrmAbout about(*Localizator_, this);
+    TfrmAbout about(*Localizator_, Options_->IniFileName(), this);
     about.exec();
 }
 
