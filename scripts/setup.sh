@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 # The last line serves packing (scripts/package.sh) and checking the package and its files.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
     xvfb xdotool openbox x11-utils xclip qt6-translations-l10n btrfs-progs
-    dpkg-dev file lintian desktop-file-utils appstream)
+    dpkg-dev file lintian desktop-file-utils appstream man-db)
 scripts/install-packages.sh "${packages[@]}"
 
 if [ ! -f build/CMakeCache.txt ]; then
