@@ -11,8 +11,9 @@
 // build folder or a copy on a stick; everything stays beside the executable. Otherwise the
 // settings and templates go to "tamblit/" in the user's configuration folder. The shipped files
 // lie beside the executable, or, when that folder has no langs/ and "../share/tamblit" from it
-// has, there (installed: /usr/bin/tamblit reads /usr/share/tamblit). An installed program is
-// never portable, so that a root who can write /usr/bin still gets no settings file there.
+// has, there (installed: /usr/bin/tamblit reads /usr/share/tamblit); with langs/ in neither, the
+// missing language file is reported beside the executable. An installed program is never
+// portable, so that a root who can write /usr/bin still gets no settings file there.
 struct TProgramPlaces {
     std::string dataFolder;      // holds langs/, Tamblit.chm/ and bmp/; ends in a delimiter
     std::string settingsFolder;  // holds the settings file and the templates; ends in a delimiter
