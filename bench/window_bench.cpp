@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // A settings file of its own for every run: a kept one would count the starts up to the
     // statistics dialog, which waits for an answer.
     const QTemporaryDir settings;
-    TMainWindowFiles files = TMainWindowFiles::BesideExecutable();
+    TMainWindowFiles files = TMainWindowFiles::OfThisProgram();
     files.iniFileName = settings.filePath("tamblit.INI").toStdString();
     TfrmMain window(files);
     window.show();

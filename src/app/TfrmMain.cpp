@@ -40,6 +40,7 @@
 #include "erase/AbortCheck.h"
 #include "filesystem/FileSize.h"
 #include "filesystem/FileUtils.h"
+#include "filesystem/ProgramPlaces.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
@@ -110,9 +111,12 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-TMainWindowFiles TMainWindowFiles::BesideExecutable() {
-    const std::string folder = ProgramFolder();
-    return {GetIniFileName(), folder + "langs", folder};
+TMainWindowFiles TMainWindowFiles::OfThisProgram() {
+    const TProgramPlaces& places = ProgramPlaces();
+    // The user's configuration folder has no folder of ours before the first start; the first
+    // save of the settings and any template need it.
+    CreateFolderPath(places.settingsFolder);
+    return {places.settingsFile, places.dataFolder + "langs", places.settingsFolder};
 }
 
 // The pictures are compiled into the Qt library; a static library has to register them.
@@ -587,7 +591,7 @@ void TfrmMain::actShowStatsExecute() {
 }
 
 void TfrmMain::actAboutExecute() {
-    TfrmAbout about(*Localizator_, this);
+    TfrmAbout about(*Localizator_, Options_->IniFileName(), this);
     about.exec();
 }
 

@@ -30,13 +30,14 @@ namespace Ui {
 class TfrmMain;
 }
 
-// Where the window keeps what it reads and writes; by default beside the executable.
+// Where the window keeps what it reads and writes; by default the program's places (see
+// ProgramPlaces).
 struct TMainWindowFiles {
     std::string iniFileName;      // the settings file
     std::string languagesFolder;  // the language files
     std::string templateFolder;   // templates of forms that the language file does not cover
 
-    static TMainWindowFiles BesideExecutable();
+    static TMainWindowFiles OfThisProgram();
 };
 
 // The main window: the erase list with its commands, the erase run with its progress panel, and
@@ -48,7 +49,7 @@ class TfrmMain : public TMainForm {
 public:
     // Raises what a failed start-up step raised (a missing language file, for one); the caller
     // tells the user and ends the program.
-    explicit TfrmMain(const TMainWindowFiles& files = TMainWindowFiles::BesideExecutable(),
+    explicit TfrmMain(const TMainWindowFiles& files = TMainWindowFiles::OfThisProgram(),
                       QWidget* parent = nullptr);
     ~TfrmMain() override;
 

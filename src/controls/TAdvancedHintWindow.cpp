@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "filesystem/FileUtils.h"
+#include "filesystem/ProgramPlaces.h"
 #include "platform/Paths.h"
 #include "qttext/QtText.h"
 #include "text/Strings.h"
@@ -45,7 +45,7 @@ void ApplicationHint(QWidget* hintControl, const QWidget* toolbar) {
 }
 
 std::string HintPictureFolder() {
-    return ProgramFolder() + "bmp";
+    return ProgramPlaces().dataFolder + "bmp";
 }
 
 QPixmap LoadHintPicture(const QString& path) {

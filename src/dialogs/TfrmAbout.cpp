@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/FormTranslation.h"
+#include "controls/TFileLabel.h"
 #include "dialogs/TfrmUsageStatistics.h"
 #include "platform/Product.h"
 #include "qttext/QtText.h"
@@ -19,6 +20,10 @@ namespace {
 // The box names the program alone; the maker is in the notice below it.
 constexpr const char* AboutProductTitle = "Tamblit";
 
+// How wide the box may grow to show the settings path whole; past that the path label shortens
+// the path.
+constexpr int WidestForThePath = 600;
+
 }  // namespace
 
 // The logo is compiled into the Qt library; a static library has to register it.
@@ -26,7 +31,8 @@ static void RegisterAboutImages() {
     Q_INIT_RESOURCE(about);
 }
 
-TfrmAbout::TfrmAbout(const TLocalizator& localizator, QWidget* parent)
+TfrmAbout::TfrmAbout(const TLocalizator& localizator, const std::string& settingsFile,
+                     QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::TfrmAbout>()) {
     RegisterAboutImages();
     ui_->setupUi(this);
@@ -43,6 +49,8 @@ TfrmAbout::TfrmAbout(const TLocalizator& localizator, QWidget* parent)
     ui_->lblSite->SetCaption(QText(HomePageAddress()));
     ui_->lblEmail->installEventFilter(this);
     ui_->lblSite->installEventFilter(this);
+    ui_->flSettings->SetFileName(QPath(settingsFile));
+    ui_->flSettings->SetHint(QPath(settingsFile));
 
     TranslateForm(localizator, *this);
     ui_->lblMain->SetCaption(QText(std::string(AboutProductTitle) + " v" + GetProgramVersion()));
@@ -62,10 +70,13 @@ void TfrmAbout::FitToTexts() {
     // The bevel is the widest part of the design; the margin it leaves on the right stays.
     const int margin = width() - ui_->Bevel1->geometry().right() - 1;
     int right = 0;
-    for (TLabel* label : {ui_->lblMain, ui_->lblEmail, ui_->lblSite}) {
+    for (TLabel* label : {ui_->lblMain, ui_->lblEmail, ui_->lblSite, ui_->lblSettings}) {
         label->adjustSize();
         right = std::max(right, label->geometry().right() + 1);
     }
+    TFileLabel& path = *ui_->flSettings;
+    const int pathRight = path.x() + path.fontMetrics().horizontalAdvance(path.FileName()) + 1;
+    right = std::max(right, std::min(pathRight, WidestForThePath - margin));
     // The notice keeps its designed box unless this desktop's font or a translation needs more.
     const QSize needed = ui_->lblCopyright->sizeHint().expandedTo(ui_->lblCopyright->size());
     ui_->lblCopyright->resize(needed);
@@ -75,6 +86,7 @@ void TfrmAbout::FitToTexts() {
     }
     setFixedWidth(right + margin);
     ui_->Bevel1->resize(right - ui_->Bevel1->x(), ui_->Bevel1->height());
+    path.resize(right - path.x(), path.height());
     // The footer spans the whole width; its button keeps to the right edge.
     ui_->ftrMain->resize(width(), ui_->ftrMain->height());
 }
@@ -100,9 +112,9 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event) {
     TForm::keyPressEvent(event);
 }
 
-void ShowAbout(const TLocalizator& localizator, QWidget* owner) {
+void ShowAbout(const TLocalizator& localizator, const std::string& settingsFile, QWidget* owner) {
     // Freed however exec() ends; the QPointer covers an owner that takes the box with it.
-    const QPointer<TfrmAbout> about = new TfrmAbout(localizator, owner);
+    const QPointer<TfrmAbout> about = new TfrmAbout(localizator, settingsFile, owner);
     const auto freeAbout = qScopeGuard([&about] { delete about.data(); });
     about->exec();
 }

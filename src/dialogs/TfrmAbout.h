@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "controls/TForm.h"
 
@@ -12,16 +13,19 @@ namespace Ui {
 class TfrmAbout;
 }
 
-// The About box: the logo, the product with its version, our notice of rights, and two links
-// (a letter to support, the web site) over a footer with one OK button, which Enter and Esc press.
-// Translates itself when created; the version line is the program's own, whatever the language
-// file says. Centred on the screen and kept above its owner. Where a text needs more room than
-// the design gives it, its label grows and the box widens with it.
+// The About box: the logo, the product with its version, our notice of rights, two links (a
+// letter to support, the web site) and the settings file in use, over a footer with one OK
+// button, which Enter and Esc press. Translates itself when created; the version line is the
+// program's own, whatever the language file says. Centred on the screen and kept above its owner.
+// Where a text needs more room than the design gives it, its label grows and the box widens with
+// it; a long settings path widens it up to a limit and then shows the path's end, whole in its
+// hint.
 class TfrmAbout : public TForm {
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(const TLocalizator& localizator, QWidget* parent = nullptr);
+    TfrmAbout(const TLocalizator& localizator, const std::string& settingsFile,
+              QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
 protected:
@@ -35,4 +39,4 @@ private:
 };
 
 // The "About" command: shows the box modally over the owner and frees it when it closes.
-void ShowAbout(const TLocalizator& localizator, QWidget* owner);
+void ShowAbout(const TLocalizator& localizator, const std::string& settingsFile, QWidget* owner);

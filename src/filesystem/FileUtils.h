@@ -17,9 +17,9 @@ std::string RemoveBackslash(const std::string& path);
 // root.
 std::string WithoutTrailingDelimiters(std::string path);
 
-// The folder of the running program, with a delimiter at its end; "" (the working folder) when
-// the system cannot tell where the program lies. Its own files lie there: the settings, the
-// language files, the help and the hint pictures.
+// The folder of the running program's executable, with a delimiter at its end; "" (the working
+// folder) when the system cannot tell where the program lies. Where its files lie is
+// ProgramPlaces' answer.
 std::string ProgramFolder();
 
 // These serve the program's own folders (the language files, the autostart folder), which users

@@ -7,6 +7,7 @@
 
 #include "filesystem/EListError.h"
 #include "filesystem/FileUtils.h"
+#include "filesystem/ProgramPlaces.h"
 #include "platform/FileContents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -150,7 +151,9 @@ EFOpenError::EFOpenError(const std::string& fileName)
     : std::runtime_error("Cannot open file " + fileName) {}
 
 TLocalizator::TLocalizator(TOptions& options, std::string folder)
-    : LanguagesFolder(std::move(folder)), TemplateFolder(ProgramFolder()), options_(options) {
+    : LanguagesFolder(std::move(folder)),
+      TemplateFolder(ProgramPlaces().settingsFolder),
+      options_(options) {
     if (!FolderExists(LanguagesFolder)) {
         // A failure shows up as the missing language file right below.
         CreateFolderPath(LanguagesFolder);

@@ -62,7 +62,7 @@ class TLocalizator {
 public:
     // Creates the folder when it is missing and falls back to "ENG" when the configured language
     // has no file, noting the language in MissingLanguage. Raises EFOpenError when no file can be
-    // read. TemplateFolder starts as the executable's folder.
+    // read. TemplateFolder starts as the settings' folder.
     TLocalizator(TOptions& options, std::string folder);
 
     std::string LanguagesFolder;           // where the lang.* files are, as given

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "filesystem/ProgramPlaces.h"
 #include "platform/FileContents.h"
-#include "platform/Paths.h"
 #include "text/Strings.h"
 
 namespace {
@@ -299,14 +299,7 @@ void TvyrIniFile::WriteBool(const std::string& section, const std::string& key, 
 }
 
 std::string GetIniFileName() {
-    std::string path = platform::ExecutablePath();
-    const size_t nameStart = platform::NameStart(path);
-    // Only the name's own extension counts; a leading dot marks a hidden file, not an extension.
-    const auto dot = path.rfind('.');
-    if (dot != std::string::npos && dot > nameStart) {
-        path.erase(dot);
-    }
-    return path + ".INI";
+    return ProgramPlaces().settingsFile;
 }
 
 std::string PointToText(TPoint point) {

@@ -54,7 +54,8 @@ private:
     std::optional<std::string> pending_;
 };
 
-// The settings file: the executable's path with ".INI" in place of its extension.
+// The settings file: named after the executable with ".INI" in place of its extension, beside it
+// or in the user's configuration folder (see ProgramPlaces).
 std::string GetIniFileName();
 
 // A point on the screen, in pixels.

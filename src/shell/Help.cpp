@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "filesystem/FileUtils.h"
+#include "filesystem/ProgramPlaces.h"
 #include "qttext/QtText.h"
 #include "shell/DesktopLinks.h"
 
@@ -82,7 +82,7 @@ QPointer<THelpWindow> helpWindow;
 }  // namespace
 
 void ShowHelpTopic(const std::string& topic) {
-    const QString folder = QPath(ProgramFolder());
+    const QString folder = QPath(ProgramPlaces().dataFolder);
     if (helpWindow.isNull()) {
         helpWindow = new THelpWindow();
     }

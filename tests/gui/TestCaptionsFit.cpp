@@ -193,7 +193,7 @@ TEST_P(CaptionsFit, InTheOptions) {
 }
 
 TEST_P(CaptionsFit, InTheAboutBox) {
-    TfrmAbout form(*localizator);
+    TfrmAbout form(*localizator, options->IniFileName());
     ExpectAllFit(form);
 }
 
