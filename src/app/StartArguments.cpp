@@ -3,6 +3,13 @@
 #include <QDir>
 #include <QUrl>
 
+QString LocalPathOf(const QUrl& url) {
+    if (!url.isLocalFile() || (!url.host().isEmpty() && url.host() != "localhost")) {
+        return {};
+    }
+    return url.toLocalFile();
+}
+
 QStringList PathsFromArguments(const QStringList& arguments, const QString& startFolder) {
     QStringList paths;
     const QDir start(startFolder);
@@ -12,11 +19,10 @@ QStringList PathsFromArguments(const QStringList& arguments, const QString& star
         }
         QString path = argument;
         if (argument.startsWith("file://", Qt::CaseInsensitive)) {
-            const QUrl url(argument);
-            if (!url.host().isEmpty() && url.host() != "localhost") {
+            path = LocalPathOf(QUrl(argument));
+            if (path.isEmpty()) {
                 continue;  // a file of another machine
             }
-            path = url.toLocalFile();
         }
         // ".." is left for the system to follow: read as text it could lead elsewhere than the
         // user's shell took it, through a link.

@@ -4,23 +4,27 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
 
 #include "app/FormPlacement.h"
+#include "app/StartArguments.h"
 #include "app/TEraseWorker.h"
 #include "app/TListTotals.h"
 #include "controls/FormTranslation.h"
@@ -86,6 +90,23 @@ QString TimeText(double timeOfDay) {
     return locale.toString(TimeOf(timeOfDay), format.trimmed());
 }
 
+// The paths of a drop when every address in it is a file or folder of this machine; none
+// otherwise.
+QStringList LocalPathsOf(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        const QString path = LocalPathOf(url);
+        if (path.isEmpty()) {
+            return {};
+        }
+        paths << path;
+    }
+    return paths;
+}
+
 // Input the list must not act on while a run empties it.
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -102,6 +123,7 @@ bool IsUserInput(QEvent::Type type) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::DragEnter:
+        case QEvent::DragMove:
         case QEvent::Drop:
             return true;
         default:
@@ -201,6 +223,7 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
                          ui_->pnlMain->height());
     ui_->flMain->SetDirection(TFileLabel::drFromLeft);
 
+    ui_->lvMain->viewport()->setAcceptDrops(true);
     ui_->lvMain->installEventFilter(this);
     ui_->lvMain->viewport()->installEventFilter(this);
     listTotals_ = std::make_unique<TListTotals>(platform::LocalFileSystem());
@@ -640,6 +663,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->lvMain && event->type() == QEvent::Resize) {
         lvMainResize();
     }
+    if (!running_ && watched == ui_->lvMain->viewport() && DropOnList(*event)) {
+        return true;
+    }
     const bool atList = watched == ui_->lvMain || watched == ui_->lvMain->viewport();
     if (!running_ || !atList || !IsUserInput(event->type())) {
         return TMainForm::eventFilter(watched, event);
@@ -650,6 +676,41 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         RequestAbort();
     }
     return true;
+}
+
+bool TfrmMain::DropOnList(QEvent& event) {
+    switch (event.type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            // Only files and folders of this machine: anything else is refused, and the pointer
+            // says so while it is dragged over the list.
+            auto& drag = static_cast<QDragMoveEvent&>(event);
+            if (LocalPathsOf(drag.mimeData()).isEmpty()) {
+                drag.ignore();
+            } else {
+                drag.setDropAction(Qt::CopyAction);
+                drag.accept();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto& drop = static_cast<QDropEvent&>(event);
+            const QStringList paths = LocalPathsOf(drop.mimeData());
+            if (paths.isEmpty()) {
+                drop.ignore();
+                return true;
+            }
+            // The file manager keeps its files: the list only takes their paths.
+            drop.setDropAction(Qt::CopyAction);
+            drop.accept();
+            // After the drop has been answered, so that a message about a missing path does not
+            // hold the file manager's drag.
+            QTimer::singleShot(0, this, [this, paths] { TakePaths(paths); });
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void TfrmMain::keyReleaseEvent(QKeyEvent* event) {

@@ -110,6 +110,8 @@ private:
     void ListChanged();
     // The status bar: the totals of the list while it holds anything, else the last run's outcome.
     void ShowListTotals();
+    // Files and folders dropped on the list join it; true when the event was a drag's.
+    bool DropOnList(QEvent& event);
     void SaveWindowState();
 
     std::unique_ptr<Ui::TfrmMain> ui_;

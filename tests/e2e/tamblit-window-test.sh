@@ -6,7 +6,8 @@
 # closing stops a run and then the program; the dialogs carry exactly their captions, in English
 # and in Russian; a faulty language line does not keep the window from opening; at the 30th start
 # the statistics dialog comes first, Ctrl+O and OK register the start with the desktop session,
-# and F1 shows the help.
+# and F1 shows the help. Paths given on the command line join the list, a later start hands its
+# paths to the open window, and Del takes a row out.
 # Usage: tamblit-window-test.sh BUILD_BIN_FOLDER [openbox|none] [SCREENSHOT.png]
 set -u
 bin=$1
@@ -87,7 +88,8 @@ echo "# window manager: $window_manager"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # The user's own folder (where the folder browser starts) and the autostart entry are the test's.
-export HOME="$work/files" XDG_CONFIG_HOME="$work/config"
+export HOME="$work/files" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The program erases what it is told to; should a step of this script ever point it elsewhere,
 # it must not be able to touch anything outside the test's folder. Run as root, it runs as the
 # user nobody, which owns the test's folder and nothing else.
@@ -100,9 +102,9 @@ give() {  # hands the test's folder to the user the program runs as
 }
 
 title="VYR labs Tamblit v1.1.1.2"
-start_app() {  # starts the program and sets $window to its main window
+start_app() {  # [path...]: starts the program and sets $window to its main window
     give
-    "${as_user[@]}" "$work/app/tamblit" >> "$work/app.log" 2>&1 &
+    "${as_user[@]}" "$work/app/tamblit" "$@" >> "$work/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ] && inner_geometry
@@ -310,6 +312,28 @@ else
     ended
     app_pid=
 fi
+
+# From a file manager: the paths of "Open With" join the list; a later start hands its paths to
+# the open window instead of opening a second one; Del takes a row out; F5 erases exactly what the
+# list holds.
+opened="$work/files/opened"
+mkdir -p "$opened"
+for name in one two kept; do echo "$name" > "$opened/$name"; done
+start_app "$opened/one" || finish
+check "a later start with paths ends at once" \
+    timeout 15 "${as_user[@]}" "$work/app/tamblit" "$opened/kept" "$opened/two"
+check "and opens no second window" \
+    test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1
+focus_main
+xdotool key Home Down Delete  # the second row: kept
+focus_main
+xdotool key F5
+check "F5 erases the files of both starts" \
+    wait_for 10 bash -c "[ ! -e '$opened/one' ] && [ ! -e '$opened/two' ]"
+check "the row taken out with Del stays on the disk" test -e "$opened/kept"
+exit_by_menu
+check "Exit ends the program" ended
+app_pid=
 
 # Russian: every dialog carries exactly its translated caption.
 sed -i 's/^FCurrentLanguage=.*/FCurrentLanguage=RUS/' "$ini"
