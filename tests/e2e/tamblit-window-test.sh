@@ -7,7 +7,7 @@
 # and in Russian; a faulty language line does not keep the window from opening; at the 30th start
 # the statistics dialog comes first, Ctrl+O and OK register the start with the desktop session,
 # and F1 shows the help. Paths given on the command line join the list, a later start hands its
-# paths to the open window, and Del takes a row out.
+# paths to the open window, Del takes a row out, and a folder dragged onto the list joins it.
 # Usage: tamblit-window-test.sh BUILD_BIN_FOLDER [openbox|none] [SCREENSHOT.png]
 set -u
 bin=$1
@@ -314,11 +314,12 @@ else
 fi
 
 # From a file manager: the paths of "Open With" join the list; a later start hands its paths to
-# the open window instead of opening a second one; Del takes a row out; F5 erases exactly what the
-# list holds.
+# the open window instead of opening a second one; Del takes a row out; a folder dragged onto the
+# list joins it, an address of the web is refused; F5 erases exactly what the list holds.
 opened="$work/files/opened"
-mkdir -p "$opened"
+mkdir -p "$opened/dropped/sub"
 for name in one two kept; do echo "$name" > "$opened/$name"; done
+echo deep > "$opened/dropped/sub/deep"
 start_app "$opened/one" || finish
 check "a later start with paths ends at once" \
     timeout 15 "${as_user[@]}" "$work/app/tamblit" "$opened/kept" "$opened/two"
@@ -326,10 +327,36 @@ check "and opens no second window" \
     test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1
 focus_main
 xdotool key Home Down Delete  # the second row: kept
+drag_onto_list() {  # address: prints what the drag source was told
+    "$bin/tamblit_drag_source" "$1" > "$work/drag.out" 2>> "$work/app.log" &
+    local source_pid=$! source
+    source=$(timeout 10 xdotool search --sync --onlyvisible --name "^drag source\$" | head -n 1)
+    xdotool windowmove --sync "$source" 900 40 2> /dev/null
+    sleep 0.5
+    xdotool mousemove --sync 1000 110 mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --sync $((1000 - step * (1000 - X - WIDTH / 2) / 8)) \
+            $((110 + step * (Y + HEIGHT / 2 - 110) / 8))
+        sleep 0.1
+    done
+    sleep 0.5
+    xdotool mouseup 1
+    wait_for 5 test -s "$work/drag.out"
+    # The drag is over for the source before the window has read what was dropped: the source
+    # answers that afterwards, as a file manager that goes on running does.
+    sleep 2
+    kill "$source_pid" 2> /dev/null
+    cat "$work/drag.out"
+}
+check "a folder dragged from a file manager is taken" \
+    test "$(drag_onto_list "$opened/dropped")" = copy
+check "an address of the web is refused" \
+    test "$(drag_onto_list "https://example.org/secret")" = ignored
 focus_main
 xdotool key F5
 check "F5 erases the files of both starts" \
     wait_for 10 bash -c "[ ! -e '$opened/one' ] && [ ! -e '$opened/two' ]"
+check "and the dropped folder" wait_for 10 test ! -e "$opened/dropped"
 check "the row taken out with Del stays on the disk" test -e "$opened/kept"
 exit_by_menu
 check "Exit ends the program" ended
