@@ -156,8 +156,8 @@ LANG=ru_RU.UTF-8 "$root/usr/bin/tamblit" > "$work/app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^VYR labs Tamblit v" | head -n 1)
 check "the window from the package opens" test -n "$window"
-if [ -n "$window" ]; then
-    # File > Exit: the first menu's last item; no window manager here to close the window.
+exit_by_menu() {  # File > Exit, the first menu's last item; no window manager here to close it
+    [ -n "$window" ] || return 0
     xdotool windowfocus --sync "$window"
     geometry=$(xwininfo -id "$window")
     x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
@@ -165,7 +165,8 @@ if [ -n "$window" ]; then
     xdotool mousemove --sync $((x + 19)) $((y + 8)) click 1
     wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --name '' 2> /dev/null | wc -l) -gt 1 ]"
     xdotool key Up Return
-fi
+}
+exit_by_menu
 check "  and ends by its menu" wait_for 10 bash -c "! kill -0 $app_pid 2> /dev/null"
 kill "$app_pid" 2> /dev/null
 app_pid=
@@ -175,6 +176,29 @@ check "its settings file is in XDG_CONFIG_HOME/tamblit" test -f "$ini"
 check "  with the language whose file it found" grep -q "^FCurrentLanguage=RUS" "$ini"
 check "  and nothing is left beside the programs" \
     test "$(ls -A "$root/usr/bin" | tr '\n' ' ')" = "tamblit tamblit-cli "
+
+# As a file manager opens a file with Tamblit: the desktop entry's command, the file for %F. The
+# file waits in the list until F5 erases it, and the settings of the start before are kept.
+opened="$work/files/opened with tamblit"
+echo "secret contents" > "$opened"
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/tamblit.desktop" | head -n 1)
+read -r -a command <<< "${exec_line%%%F*}"
+"$root/usr/bin/${command[0]}" "${command[@]:1}" "$opened" >> "$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^VYR labs Tamblit v" | head -n 1)
+check "Open With starts the window from the package" test -n "$window"
+check "  with the file in its list, not yet erased" test -e "$opened"
+if [ -n "$window" ]; then
+    xdotool windowfocus --sync "$window"
+    xdotool key F5
+fi
+check "  F5 erases it" wait_for 10 test ! -e "$opened"
+exit_by_menu
+check "  the window ends by its menu" wait_for 10 bash -c "! kill -0 $app_pid 2> /dev/null"
+kill "$app_pid" 2> /dev/null
+app_pid=
+check "  the settings of the start before are kept" grep -q "^FCurrentLanguage=RUS" "$ini"
+check "  and the erased file is counted in them" grep -q "^FValue1=1" "$ini"
 
 # cmake --install into another prefix lays out the same.
 cmake --install "$build" --prefix "$work/local" > "$work/install.log" 2>&1
