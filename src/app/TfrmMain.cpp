@@ -534,6 +534,8 @@ void TfrmMain::actDeleteExecute() {
     // The rows go now; their items stay with the erase list, which the run works through.
     ui_->lvMain->clear();
     listTotals_->SetEntries({});
+    // The totals were of the list the run now takes; the run's own news take the status bar.
+    ui_->statMain->SetSimpleText({});
     // A new run starts from nothing, not from where the last one ended.
     ShowProgress(TRunProgress{});
     ui_->pnlMain->show();

@@ -268,13 +268,18 @@ TEST_F(MainWindowTest, RowsLeaveWithDelOrTheListMenuAndTheStatusCountsTheRest) {
     EXPECT_EQ(Status(), "");
     EXPECT_FALSE(clear.isEnabled());
 
-    // During a run the list's commands rest.
+    // During a run the list's commands rest, and the totals of the list it took are gone.
     main.AddPath(first);
     bool commandsDuringRun = true;
-    AtAbortCheck(1, [&] { commandsDuringRun = remove.isEnabled() || clear.isEnabled(); });
+    std::string statusDuringRun = "not seen";
+    AtAbortCheck(1, [&] {
+        commandsDuringRun = remove.isEnabled() || clear.isEnabled();
+        statusDuringRun = Status();
+    });
     Key(Qt::Key_F5);
     WaitForTheRun();
     EXPECT_FALSE(commandsDuringRun);
+    EXPECT_EQ(statusDuringRun, "");
     EXPECT_EQ(Status(), "Done.");
 }
 
