@@ -11,19 +11,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-checks=0
-check() {  # description, condition...
-    local description=$1
-    shift
-    checks=$((checks + 1))
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 # A tree with a hidden file, an empty file, a nested folder and a link that leads outside.
 mkdir -p "$work/tree/sub/deeper" "$work/outside"
@@ -101,5 +90,4 @@ else
     echo "# skipped: btrfs warning (needs root, mkfs.btrfs and a loop device)"
 fi
 
-echo "$((checks - failures)) passed, $failures failed"
-test "$failures" -eq 0
+finish

@@ -26,20 +26,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-checks=0
-check() {  # description, command...
-    local description=$1
-    shift
-    checks=$((checks + 1))
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-        [ "$failures" -eq 1 ] && describe_session
-    fi
-}
+# shellcheck source=../support/checks.sh
+on_first_failure=describe_session
+source "$(dirname "$0")/../support/checks.sh"
 describe_session() {  # what a failure met: the windows, the active one, what the program said
     echo "#   active window: $(xdotool getactivewindow getwindowname 2> /dev/null)"
     local id
@@ -49,19 +38,6 @@ describe_session() {  # what a failure met: the windows, the active one, what th
     sed 's/^/#   program: /' "$work/app.log" 2> /dev/null | tail -n 20
     [ -s "$work/openbox.log" ] && sed 's/^/#   openbox: /' "$work/openbox.log" | tail -n 10
     return 0
-}
-finish() {
-    echo "$((checks - failures)) passed, $failures failed"
-    [ "$failures" -eq 0 ]
-    exit
-}
-wait_for() {  # seconds, command...: true once the command succeeds
-    local until=$((SECONDS + $1))
-    shift
-    while ! "$@"; do
-        [ "$SECONDS" -ge "$until" ] && return 1
-        sleep 0.2
-    done
 }
 
 # The program runs from its own folder, with its language files beside it, as after installing.

@@ -18,32 +18,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-checks=0
-check() {  # description, command...
-    local description=$1
-    shift
-    checks=$((checks + 1))
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-    fi
-}
-finish() {
-    echo "$((checks - failures)) passed, $failures failed"
-    [ "$failures" -eq 0 ]
-    exit
-}
-wait_for() {  # seconds, command...: true once the command succeeds
-    local until=$((SECONDS + $1))
-    shift
-    while ! "$@"; do
-        [ "$SECONDS" -ge "$until" ] && return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=../support/checks.sh
+source "$source_dir/tests/support/checks.sh"
 # has FILE GROUP KEY=VALUE...: each line stands in the group (between "[GROUP]" and the next one)
 has() {
     local file=$1 group=$2
