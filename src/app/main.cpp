@@ -30,6 +30,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<TfrmMain> window;
+    // A later start may hand paths over while the window is still being made (the statistics
+    // dialog of the 30th start waits for an answer then): they wait for it.
+    QStringList early;
+    QObject::connect(&channel, &TInstanceChannel::PathsArrived,
+                     [&window, &early](const QStringList& handedOver) {
+                         if (!window) {
+                             early << handedOver;
+                             return;
+                         }
+                         window->TakePaths(handedOver);
+                         window->BringToFront();
+                     });
     try {
         window = std::make_unique<TfrmMain>();
     } catch (const std::exception& error) {
@@ -38,11 +50,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->show();
-    window->TakePaths(paths);
-    QObject::connect(&channel, &TInstanceChannel::PathsArrived, window.get(),
-                     [&window](const QStringList& handedOver) {
-                         window->TakePaths(handedOver);
-                         window->BringToFront();
-                     });
+    window->TakePaths(paths + early);
     return QApplication::exec();
 }

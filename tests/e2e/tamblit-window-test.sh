@@ -378,11 +378,18 @@ stats=$(timeout 20 xdotool search --sync --onlyvisible --name "usage statistics"
 check "the 30th start shows the statistics dialog" test -n "$stats"
 check "the main window waits behind it" \
     test -z "$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null)"
+echo early > "$work/files/early"
+give
+check "a start while the statistics dialog waits hands its path over and ends" \
+    timeout 15 "${as_user[@]}" "$work/app/tamblit" "$work/files/early"
 [ -n "$stats" ] && xdotool windowfocus --sync "$stats" && xdotool key Return
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
 check "after it the main window opens" test -n "$window"
 [ -n "$window" ] || finish
 inner_geometry
+focus_main
+xdotool key F5
+check "with the path handed over meanwhile in its list" wait_for 10 test ! -e "$work/files/early"
 
 # Ctrl+O: the options; OK registers the start with the desktop session.
 focus_main
