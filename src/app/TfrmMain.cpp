@@ -420,7 +420,15 @@ void TfrmMain::AddPath(const std::string& path) {
                  QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(&added)));
     row->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     ui_->lvMain->addTopLevelItem(row);
-    ListChanged();
+    UpdateListCommands();
+    // Counted once the rows of a whole selection or hand-over are in, not again for each one.
+    if (!countPending_) {
+        countPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            countPending_ = false;
+            ListChanged();
+        });
+    }
 }
 
 void TfrmMain::TakePaths(const QStringList& paths) {
@@ -486,6 +494,10 @@ void TfrmMain::UpdateListCommands() {
 }
 
 void TfrmMain::ListChanged() {
+    // The run owns the erase list from its start: nothing else reads it then.
+    if (running_) {
+        return;
+    }
     UpdateListCommands();
     std::vector<TListTotals::TEntry> entries;
     entries.reserve(static_cast<size_t>(EraseList_.Count()));

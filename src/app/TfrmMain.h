@@ -142,9 +142,10 @@ private:
     std::unique_ptr<TAdvancedHints> hints_;
 
     bool running_ = false;
-    bool runFailed_ = false;    // the status bar shows that a file of this run failed
-    QString outcome_;           // what the status bar said when the last run ended
-    QStringList waitingPaths_;  // handed over during a run
+    bool runFailed_ = false;     // the status bar shows that a file of this run failed
+    QString outcome_;            // what the status bar said when the last run ended
+    QStringList waitingPaths_;   // handed over during a run
+    bool countPending_ = false;  // rows were added and the list is to be counted
     std::unique_ptr<TListTotals> listTotals_;
     // Set by Esc or a close on the window's thread, taken by the run's abort check on its own.
     std::atomic<bool> abortRequested_{false};
