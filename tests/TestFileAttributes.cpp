@@ -37,31 +37,34 @@ INSTANTIATE_TEST_SUITE_P(
                     AttrCase{faDirectory | faArchive | faHidden, "a-h----"},
                     AttrCase{faReparsePoint | faVolumeID, "-------"}));
 
-TEST(FileAttributes, TheWordOfAnEntryFollowsItsKindRightsAndName) {
+TEST(FileAttributes, TheWordOfAnEntryFollowsItsKindAndFlags) {
     struct EntryCase {
         EntryKind kind;
         bool writable;
         bool compressed;
-        const char* name;
+        bool hidden;
+        bool system;
         uint32_t word;
     };
     const EntryCase cases[] = {
-        {EntryKind::File, true, false, "a.txt", faArchive},
-        {EntryKind::File, false, false, "a.txt", faArchive | faReadOnly},
-        {EntryKind::File, true, true, ".profile", faArchive | faHidden | faCompressed},
-        {EntryKind::Folder, false, false, ".cache", faDirectory | faReadOnly | faHidden},
+        {EntryKind::File, true, false, false, false, faArchive},
+        {EntryKind::File, false, false, false, false, faArchive | faReadOnly},
+        {EntryKind::File, true, true, true, false, faArchive | faHidden | faCompressed},
+        {EntryKind::Folder, false, false, true, false, faDirectory | faReadOnly | faHidden},
+        {EntryKind::File, true, false, true, true, faArchive | faHidden | faSysFile},
         // A link's own rights say nothing: it is never read-only.
-        {EntryKind::SymbolicLink, false, false, "link", faReparsePoint},
-        {EntryKind::Special, true, false, "fifo", faSysFile},
-        {EntryKind::File, true, false, "", faArchive},
+        {EntryKind::SymbolicLink, false, false, false, false, faReparsePoint},
+        {EntryKind::Special, true, false, false, false, faSysFile},
     };
     for (const EntryCase& test : cases) {
         EntryInfo entry;
         entry.kind = test.kind;
         entry.writable = test.writable;
         entry.compressed = test.compressed;
-        entry.name = test.name;
-        EXPECT_EQ(AttributeWordOf(entry), test.word) << test.name;
+        entry.hidden = test.hidden;
+        entry.system = test.system;
+        EXPECT_EQ(AttributeWordOf(entry), test.word)
+            << static_cast<int>(test.kind) << test.writable << test.hidden << test.system;
     }
 }
 

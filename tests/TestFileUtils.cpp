@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "filesystem/FileUtils.h"
+#include "platform/Paths.h"
+#include "support/Links.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,16 +36,20 @@ TEST(FileUtilsBackslash, AddsAndRemovesOneTrailingDelimiter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(AddBackslash(c.path), c.added);
-        EXPECT_EQ(RemoveBackslash(c.path), c.removed);
+        EXPECT_EQ(AddBackslash(Native(c.path)), Native(c.added));
+        EXPECT_EQ(RemoveBackslash(Native(c.path)), Native(c.removed));
     }
 }
 
 TEST(FileUtilsProgramFolder, IsTheFolderThisProgramLiesInWithItsDelimiter) {
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(folder.back(), platform::PathDelimiter);
+#ifdef _WIN32
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "tamblit_tests.exe")) << folder;
+#else
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "tamblit_tests")) << folder;
+#endif
     // The language files the build puts beside the programs are found from it.
     EXPECT_TRUE(FolderExists(folder + "langs")) << folder;
 }
@@ -52,9 +58,9 @@ TEST(FileUtilsFolderExists, FoldersCountAlsoThroughALink) {
     TempDir dir;
     const std::string folder = dir.MakeFolder("sub");
     const std::string file = dir.WriteFile("file", "x");
-    std::filesystem::create_directory_symlink(folder, dir / "link");
-    std::filesystem::create_symlink(file, dir / "file-link");
-    std::filesystem::create_symlink(dir / "missing", dir / "dangling");
+    MAKE_LINK_OR_SKIP(folder, dir / "link");
+    MAKE_LINK_OR_SKIP(file, dir / "file-link");
+    MAKE_LINK_OR_SKIP(dir / "missing", dir / "dangling");
 
     struct Case {
         std::string path;

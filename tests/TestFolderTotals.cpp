@@ -5,6 +5,7 @@
 #include <string>
 
 #include "filesystem/FolderTotals.h"
+#include "support/Links.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(FolderTotals, CountsWhatARunWouldEraseAndFollowsNoLink) {
     // Outside the folder, reached by a link inside it: the link goes, not what it leads to.
     dir.MakeFolder("outside");
     dir.WriteFile("outside/big", std::string(1000, 'x'));
-    std::filesystem::create_directory_symlink(dir / "outside", top + "/link");
+    MAKE_LINK_OR_SKIP(dir / "outside", top + "/link");
 
     const std::atomic<bool> stop{false};
     const TFolderTotals totals = MeasureFolder(platform::LocalFileSystem(), top, stop);

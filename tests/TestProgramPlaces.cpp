@@ -6,6 +6,7 @@
 #include "filesystem/ProgramPlaces.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
+#include "support/Platforms.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
@@ -48,7 +49,7 @@ TEST(ProgramPlaces, FollowTheLayoutAroundTheExecutable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
         TempDir dir;
-        const std::string root = dir.Path() + "/";
+        const std::string root = dir.Path() + kSep;
         dir.MakeFolder(std::string(platform::FolderPartOf(c.executable)));
         dir.WriteFile(c.executable, "");
         for (std::string folders = c.langsFolders; !folders.empty();) {
@@ -57,16 +58,17 @@ TEST(ProgramPlaces, FollowTheLayoutAroundTheExecutable) {
             folders = space == std::string::npos ? "" : folders.substr(space + 1);
         }
         const TProgramPlaces places =
-            ProgramPlacesFor(root + c.executable, root + "config",
+            ProgramPlacesFor(root + Native(c.executable), root + "config",
                              c.writable ? AnyFolderWritable : NoFolderWritable);
-        EXPECT_EQ(places.dataFolder, root + c.dataFolder);
-        EXPECT_EQ(places.settingsFolder, root + c.settingsFolder);
-        EXPECT_EQ(places.settingsFile, root + c.settingsFolder + "tamblit.INI");
+        EXPECT_EQ(places.dataFolder, root + Native(c.dataFolder));
+        EXPECT_EQ(places.settingsFolder, root + Native(c.settingsFolder));
+        EXPECT_EQ(places.settingsFile, root + Native(c.settingsFolder) + "tamblit.INI");
         EXPECT_EQ(places.portable, c.portable);
     }
 }
 
 TEST(ProgramPlaces, SettingsGoToXdgConfigHomeElseTheHomeFoldersConfig) {
+    SKIP_ON_WINDOWS("the XDG configuration folder");
     struct Case {
         const char* xdgConfigHome;  // nullptr: unset
         const char* settingsFolder;
@@ -100,9 +102,10 @@ TEST(ProgramPlaces, WithoutAnyConfigurationFolderTheSettingsStayBesideTheExecuta
     dir.MakeFolder("usr/bin");
     dir.WriteFile("usr/bin/tamblit", "");
     dir.MakeFolder("usr/share/tamblit/langs");
-    const TProgramPlaces places = ProgramPlacesFor(dir / "usr/bin/tamblit", "", AnyFolderWritable);
-    EXPECT_EQ(places.dataFolder, dir / "usr/share/tamblit/");
-    EXPECT_EQ(places.settingsFile, dir / "usr/bin/tamblit.INI");
+    const TProgramPlaces places =
+        ProgramPlacesFor(dir / Native("usr/bin/tamblit"), "", AnyFolderWritable);
+    EXPECT_EQ(places.dataFolder, dir / Native("usr/share/tamblit/"));
+    EXPECT_EQ(places.settingsFile, dir / Native("usr/bin/tamblit.INI"));
 }
 
 TEST(ProgramPlaces, TheTestsRunAsAPortableCopyInTheBuildFolder) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Storage.h"
+#include "platform/posix/MountTable.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "platform/FileContents.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +19,8 @@
 #include "filesystem/TLocalFileSystemItem.h"
 #include "support/AbortHookScript.h"
 #include "support/FaultyFileSystem.h"
+#include "support/Links.h"
+#include "support/SystemCodes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,6 +28,33 @@ namespace {
 // Builds below top a chain of depth folders with names of nameLength characters and a file at
 // the bottom; returns the file's full path. The chain is built relative to open folders, since
 // its full path may be beyond what the system takes in one piece.
+#ifdef _WIN32
+// Beyond the 260 characters of MAX_PATH (PATH_MAX here); Wine, which runs the tests on Linux,
+// stops at Linux's own limit of 4096.
+constexpr int kDeepTreeDepth = 10;
+constexpr size_t kDeepTreeNameLength = 60;
+
+std::string MakeDeepTree(const std::string& top, int depth, size_t nameLength) {
+    // The platform's own calls take paths of any length here.
+    std::string path = top;
+    for (int level = 0; level < depth; ++level) {
+        path +=
+            platform::PathDelimiter + std::string(nameLength, static_cast<char>('a' + level % 26));
+        if (platform::LocalFileSystem().CreateFolder(path) != 0) {
+            throw std::runtime_error("cannot build the deep tree below " + top);
+        }
+    }
+    path += platform::PathDelimiter + std::string("deep-file");
+    if (platform::ReplaceFileContents(path, "secret") != 0) {
+        throw std::runtime_error("cannot build the deep tree below " + top);
+    }
+    return path;
+}
+#else
+// Beyond the 4096 bytes of PATH_MAX.
+constexpr int kDeepTreeDepth = 25;
+constexpr size_t kDeepTreeNameLength = 200;
+
 std::string MakeDeepTree(const std::string& top, int depth, size_t nameLength) {
     int folder = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::string path = top;
@@ -45,8 +80,9 @@ std::string MakeDeepTree(const std::string& top, int depth, size_t nameLength) {
     if (!written) {
         throw std::runtime_error("cannot build the deep tree below " + top);
     }
-    return path + "/deep-file";
+    return path + kSep + "deep-file";
 }
+#endif
 
 class RecordingView : public TEraseRunView {
 public:
@@ -127,8 +163,9 @@ TEST_F(EraseRunTest, NestedFoldersGoDeepestFirstWithTheirHiddenFiles) {
 
     EXPECT_EQ(Erase({a}), TEraseOutcome::Done);
 
-    EXPECT_EQ(run.FolderList(), (std::vector<std::string>{a, a + "/b", a + "/b/c"}));
-    EXPECT_EQ(files.removedFolders, (std::vector<std::string>{a + "/b/c", a + "/b", a}));
+    EXPECT_EQ(run.FolderList(), (std::vector<std::string>{a, a + kSep + "b", a + Native("/b/c")}));
+    EXPECT_EQ(files.removedFolders,
+              (std::vector<std::string>{a + Native("/b/c"), a + kSep + "b", a}));
     EXPECT_FALSE(PathExists(a));
     EXPECT_EQ(view.erased, 3);
     EXPECT_EQ(view.failures, 0);
@@ -191,8 +228,8 @@ TEST_F(EraseRunTest, FirstFailureStopsTheRunAndRemovesNoFolder) {
     EXPECT_EQ(ReadBytes(readOnly), std::vector<uint8_t>{'2'});
     EXPECT_EQ(ReadBytes(third), std::vector<uint8_t>{'3'});
     EXPECT_TRUE(PathExists(folder));
-    EXPECT_EQ(log.Entries(),
-              std::vector<std::string>{"09:07 - (" + readOnly + ") Permission denied"});
+    EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + readOnly + ") " +
+                                                      codes::Text(codes::kAccessDenied)});
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(view.files, (std::vector<std::string>{first, readOnly}));
     EXPECT_EQ(eraseList.Count(), 0);
@@ -203,7 +240,7 @@ TEST_F(EraseRunTest, AFileListedTwiceFailsTheSecondTime) {
     const std::string file = dir.WriteFile("twice", "x");
     EXPECT_EQ(Erase({file, file}), TEraseOutcome::Failed);
     EXPECT_EQ(log.Entries(),
-              std::vector<std::string>{"09:07 - (" + file + ") No such file or directory"});
+              std::vector<std::string>{"09:07 - (" + file + ") " + codes::Text(codes::kNotFound)});
 }
 
 TEST_F(EraseRunTest, AbortWhileCollectingTouchesNothingAndEndsQuietly) {
@@ -225,7 +262,8 @@ TEST_F(EraseRunTest, AbortDuringAnOverwriteFailsThatFile) {
     const std::string file = dir.WriteFile("big", std::string(200000, 'z'));
     hook.abortAtCall = 2;
     EXPECT_EQ(Erase({file}), TEraseOutcome::Failed);
-    EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + file + ") Operation canceled"});
+    EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + file + ") " +
+                                                      codes::Text(platform::CancelledErrorCode())});
     EXPECT_TRUE(PathExists(file));
 }
 
@@ -235,38 +273,38 @@ TEST_F(EraseRunTest, EntriesThatLeadElsewhereAreNotFollowed) {
     outside.MakeFolder("tree");
     outside.WriteFile("tree/deep", "keep me too");
     const std::string folder = dir.MakeFolder("folder");
-    std::filesystem::create_symlink(precious, folder + "/file-link");
-    std::filesystem::create_symlink(outside / "tree", folder + "/folder-link");
-    MakeFifo(folder + "/pipe");
+    MAKE_LINK_OR_SKIP(precious, folder + kSep + "file-link");
+    MAKE_LINK_OR_SKIP(outside / "tree", folder + kSep + "folder-link");
+    MakeFifo(folder + kSep + "pipe");
     dir.MakeFolder("folder/mounted");
     const std::string mounted = dir.WriteFile("folder/mounted/other-disk", "not ours");
-    files.mountPoints.insert(folder + "/mounted");
+    files.mountPoints.insert(folder + kSep + "mounted");
 
     EXPECT_EQ(Erase({folder}), TEraseOutcome::Failed);
 
     EXPECT_EQ(ReadBytes(precious).size(), 7u);
     EXPECT_TRUE(PathExists(outside / "tree/deep"));
     EXPECT_TRUE(PathExists(mounted));
-    EXPECT_FALSE(PathExists(folder + "/file-link"));
-    EXPECT_FALSE(PathExists(folder + "/folder-link"));
-    EXPECT_FALSE(PathExists(folder + "/pipe"));
+    EXPECT_FALSE(PathExists(folder + kSep + "file-link"));
+    EXPECT_FALSE(PathExists(folder + kSep + "folder-link"));
+    EXPECT_FALSE(PathExists(folder + kSep + "pipe"));
     // The attached file system stays, and so does the folder around it: both are reported.
-    EXPECT_EQ(log.Entries(),
-              (std::vector<std::string>{"09:07 - (" + folder + ") Directory not empty",
-                                        "09:07 - (" + folder + "/mounted) Directory not empty"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{
+                                 "09:07 - (" + folder + ") Directory not empty",
+                                 "09:07 - (" + folder + kSep + "mounted) Directory not empty"}));
 }
 
 TEST_F(EraseRunTest, AFolderThatStaysIsReportedAndTheOthersStillGo) {
     const std::string a = dir.MakeFolder("a");
     dir.MakeFolder("a/b/c");
-    files.removeFolderErrors[a + "/b"] = EBUSY;
+    files.removeFolderErrors[a + kSep + "b"] = codes::kBusy;
 
     EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
 
-    EXPECT_FALSE(PathExists(a + "/b/c"));
-    EXPECT_EQ(log.Entries(),
-              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
-                                        "09:07 - (" + a + "/b) Device or resource busy"}));
+    EXPECT_FALSE(PathExists(a + Native("/b/c")));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{
+                                 "09:07 - (" + a + ") " + codes::Text(codes::kFolderNotEmpty),
+                                 "09:07 - (" + a + kSep + "b) " + codes::Text(codes::kBusy)}));
     EXPECT_EQ(view.failures, 2);
 }
 
@@ -275,27 +313,27 @@ TEST_F(EraseRunTest, AFolderThatCannotBeListedIsReportedWithTheListingsReason) {
     const std::string locked = dir.MakeFolder("a/locked");
     const std::string hidden = dir.WriteFile("a/locked/unseen", "x");
     const std::string beside = dir.WriteFile("a/beside", "y");
-    files.listFolderErrors[locked] = EACCES;
+    files.listFolderErrors[locked] = codes::kAccessDenied;
 
     EXPECT_EQ(Erase({a}), TEraseOutcome::Failed);
 
     EXPECT_FALSE(PathExists(beside));
     EXPECT_EQ(ReadBytes(hidden), std::vector<uint8_t>{'x'});
-    EXPECT_EQ(log.Entries(),
-              (std::vector<std::string>{"09:07 - (" + a + ") Directory not empty",
-                                        "09:07 - (" + locked + ") Permission denied"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{
+                                 "09:07 - (" + a + ") " + codes::Text(codes::kFolderNotEmpty),
+                                 "09:07 - (" + locked + ") " + codes::Text(codes::kAccessDenied)}));
 }
 
 TEST_F(EraseRunTest, ATreeDeeperThanThePathLimitIsErasedAndLoggedWithFullPaths) {
     const std::string top = dir.MakeFolder("deep");
-    const std::string deepFile = MakeDeepTree(top, 25, 200);
+    const std::string deepFile = MakeDeepTree(top, kDeepTreeDepth, kDeepTreeNameLength);
     ASSERT_GT(deepFile.size(), static_cast<size_t>(PATH_MAX));
 
     // A file that stays is named with its whole path, however long.
-    files.removeFileError = EPERM;
+    files.removeFileError = codes::kNotPermitted;
     EXPECT_EQ(Erase({top}), TEraseOutcome::Failed);
-    EXPECT_EQ(log.Entries(),
-              std::vector<std::string>{"09:07 - (" + deepFile + ") Operation not permitted"});
+    EXPECT_EQ(log.Entries(), std::vector<std::string>{"09:07 - (" + deepFile + ") " +
+                                                      codes::Text(codes::kNotPermitted)});
     EXPECT_EQ(files.passes.size(), 3u) << "the file was overwritten";
 
     files.removeFileError = 0;
@@ -305,8 +343,8 @@ TEST_F(EraseRunTest, ATreeDeeperThanThePathLimitIsErasedAndLoggedWithFullPaths) 
     EXPECT_FALSE(log.HasEntries());
     EXPECT_EQ(view.failures, 0);
     EXPECT_EQ(view.files, std::vector<std::string>{deepFile});
-    EXPECT_EQ(run.FolderList().size(), 26u);
-    ASSERT_EQ(files.removedFolders.size(), 26u);
+    EXPECT_EQ(run.FolderList().size(), kDeepTreeDepth + 1u);
+    ASSERT_EQ(files.removedFolders.size(), kDeepTreeDepth + 1u);
     EXPECT_EQ(files.removedFolders.back(), top);
     EXPECT_FALSE(PathExists(top));
 }

@@ -9,6 +9,8 @@
 #include "filesystem/TFileSystemItem.h"
 #include "filesystem/TLocalFileSystemItem.h"
 #include "platform/FileSystem.h"
+#include "support/Links.h"
+#include "support/Platforms.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -157,6 +159,7 @@ TEST(FileSystemItemLocal, FolderFromPath) {
 }
 
 TEST(FileSystemItemLocal, HiddenAndReadOnlyFilesFromPath) {
+    SKIP_ON_WINDOWS("a leading dot for a hidden file");
     TempDir dir;
     const auto hidden = TLocalFileSystemItem::CreateFromPath(dir.WriteFile(".profile", ""));
     EXPECT_EQ(hidden->DisplayName, ".profile");
@@ -172,7 +175,7 @@ TEST(FileSystemItemLocal, HiddenAndReadOnlyFilesFromPath) {
 TEST(FileSystemItemLocal, LinkToAFolderIsTheLinkItself) {
     TempDir dir;
     const std::string target = dir.MakeFolder("target");
-    std::filesystem::create_directory_symlink(target, dir / "link");
+    MAKE_LINK_OR_SKIP(target, dir / "link");
     const auto item = TLocalFileSystemItem::CreateFromPath(dir / "link");
     EXPECT_FALSE(item->IsFolder);
     EXPECT_NE(item->Attributes->FileAttr & faReparsePoint, 0u);

@@ -11,6 +11,7 @@
 #include "localization/TLocalizator.h"
 #include "platform/SystemLanguages.h"
 #include "settings/TOptions.h"
+#include "support/Links.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(LocalizationFiles, FailsToStartWithoutTheLanguageOrEnglish) {
         TLocalizator localizator(options, langs);
         FAIL() << "constructed without a language file";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file " + langs + "/lang.ENG");
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + langs + kSep + "lang.ENG");
     }
     EXPECT_EQ(options.FCurrentLanguage, "ENG");
 }
@@ -251,7 +252,7 @@ TEST_F(LocalizationFiles, ReadsALanguageFolderThatIsASymbolicLink) {
     WriteLanguage("lang.ENG", "[Strings]\n[TfrmEnglish]\n");
     WriteLanguage("lang.RUS", "[Strings]\n[TfrmRussian]\n");
     const std::string linked = dir / "linked-langs";
-    std::filesystem::create_directory_symlink("langs", linked);
+    MAKE_LINK_OR_SKIP("langs", linked);
     options.FCurrentLanguage = "RUS";
 
     const TLocalizator localizator(options, linked);

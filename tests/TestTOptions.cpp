@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "settings/TOptions.h"
+#include "support/Platforms.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,17 +44,14 @@ private:
     static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
     static void Set(const char* name, const char* value) {
-        if (value == nullptr) {
-            unsetenv(name);
-        } else {
-            setenv(name, value, 1);
-        }
+        SetVariable(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
     std::vector<std::optional<std::string>> saved_;
 };
 
 TEST(OptionsSystemLanguage, TakesTheFirstLocaleVariableThatIsSet) {
+    SKIP_ON_WINDOWS("the locale variables");
     struct Case {
         const char* lcAll;
         const char* lcMessages;
@@ -75,6 +74,7 @@ TEST(OptionsSystemLanguage, TakesTheFirstLocaleVariableThatIsSet) {
 }
 
 TEST(OptionsLoad, AFirstRunUsesTheDefaults) {
+    SKIP_ON_WINDOWS("the locale variables");
     struct Case {
         const char* lang;
         const char* language;
@@ -93,6 +93,7 @@ TEST(OptionsLoad, AFirstRunUsesTheDefaults) {
 }
 
 TEST(OptionsLoad, TakesTheStoredValuesAndNoMethodOutsideTheList) {
+    SKIP_ON_WINDOWS("the locale variables");
     struct Case {
         const char* main;  // the lines of section "Main"
         const char* language;
@@ -153,8 +154,9 @@ TEST(OptionsSave, WritesExactlyTheFourKeysOfMain) {
               "[Main]\nFMetod=-5\nFCurrentLanguage=RUS\nFLoadOnWindowsStart=1\nFVerify=1\n");
 
     { TOptions firstRun(dir / "new.INI"); }
-    EXPECT_EQ(ReadText(dir / "new.INI"),
-              "[Main]\nFCurrentLanguage=ENG\nFMetod=0\nFLoadOnWindowsStart=1\nFVerify=0\n");
+    // The first run takes the system's language (English with no locale set here).
+    EXPECT_EQ(ReadText(dir / "new.INI"), "[Main]\nFCurrentLanguage=" + GetSystemLanguage() +
+                                             "\nFMetod=0\nFLoadOnWindowsStart=1\nFVerify=0\n");
 }
 
 TEST(OptionsSave, SwallowsEveryError) {
@@ -174,7 +176,7 @@ TEST(OptionsSave, SwallowsEveryError) {
     const std::string folder = dir.MakeFolder("folder.INI");
     {
         TOptions options(folder);
-        EXPECT_EQ(options.FCurrentLanguage, "ENG");
+        EXPECT_EQ(options.FCurrentLanguage, GetSystemLanguage());
         EXPECT_TRUE(options.FLoadOnWindowsStart);
     }
     EXPECT_TRUE(fs::is_directory(folder));

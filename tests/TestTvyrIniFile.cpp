@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "settings/TvyrIniFile.h"
+#include "support/Links.h"
+#include "support/Platforms.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -281,6 +285,8 @@ TEST(IniWriteFailure, AReadOnlyFileIsRefusedAndKeptAsItWas) {
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"s.INI"});
 }
 
+// Folder rights of this kind are a POSIX matter.
+#ifndef _WIN32
 // Folder permissions do not bind root, so as root the work runs in a child process that has given
 // root up for the "nobody" account. Returns what work returned, or -1 when root could not be given
 // up.
@@ -337,6 +343,8 @@ TEST(IniWrite, AWritableFileInAFolderThatIsNotIsRewrittenInPlace) {
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"s.INI"});
 }
 
+#endif
+
 TEST(IniWriteFailure, AMissingFolderOrAFolderInPlaceOfTheFileIsAnError) {
     TempDir dir;
     EXPECT_THROW(TvyrIniFile(dir / "missing/s.INI").WriteString("Main", "K", "v"), EIniWriteError);
@@ -346,6 +354,7 @@ TEST(IniWriteFailure, AMissingFolderOrAFolderInPlaceOfTheFileIsAnError) {
 }
 
 TEST(IniWrite, KeepsPermissionsAndLeavesNoTemporaryFile) {
+    SKIP_ON_WINDOWS("permission bits");
     TempDir dir;
     for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0604)}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -364,7 +373,7 @@ TEST(IniWrite, ASymbolicLinkStaysALinkAndItsTargetChanges) {
     TempDir dir;
     const std::string target = dir.WriteFile("real.INI", "[Main]\nKey=old\n");
     fs::permissions(target, fs::perms(0600));
-    fs::create_symlink("real.INI", dir / "link.INI");
+    MAKE_LINK_OR_SKIP("real.INI", dir / "link.INI");
     TvyrIniFile(dir / "link.INI").WriteString("Main", "Key", "new");
     EXPECT_TRUE(fs::is_symlink(dir / "link.INI"));
     EXPECT_EQ(fs::read_symlink(dir / "link.INI"), "real.INI");
@@ -373,7 +382,7 @@ TEST(IniWrite, ASymbolicLinkStaysALinkAndItsTargetChanges) {
 
     // A link whose target does not exist yet creates the target.
     const std::string elsewhere = dir.MakeFolder("elsewhere");
-    fs::create_symlink(elsewhere + "/future.INI", dir / "dangling.INI");
+    MAKE_LINK_OR_SKIP(elsewhere + "/future.INI", dir / "dangling.INI");
     TvyrIniFile(dir / "dangling.INI").WriteString("Main", "Key", "v");
     EXPECT_TRUE(fs::is_symlink(dir / "dangling.INI"));
     EXPECT_EQ(ReadText(elsewhere + "/future.INI"), "[Main]\nKey=v\n");
@@ -384,10 +393,10 @@ TEST(IniWrite, ASymbolicLinkStaysALinkAndItsTargetChanges) {
 
 TEST(IniFileName, IsTheExecutableWithTheExtensionIni) {
     const std::string name = GetIniFileName();
-    const std::string suffix = "/tamblit_tests.INI";
+    const std::string suffix = kSep + "tamblit_tests.INI";
     ASSERT_GE(name.size(), suffix.size());
     EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix);
-    EXPECT_EQ(name.front(), '/');
+    EXPECT_TRUE(std::filesystem::path(name).is_absolute()) << name;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "erase/WipeFile.h"
 #include "support/AbortHookScript.h"
 #include "support/FaultyFileSystem.h"
+#include "support/Links.h"
 #include "support/ReferenceRandom.h"
+#include "support/SystemCodes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -156,7 +158,7 @@ TEST_F(WipeFileTest, VerificationCatchesACorruptedOrFailedReadBack) {
         EXPECT_TRUE(PathExists(path)) << at;
     }
     FaultyFileSystem faulty;
-    faulty.readError = EIO;
+    faulty.readError = platform::IoErrorCode();
     const TWipeEnvironment faultyEnvironment{faulty, [] { return kSeed; }};
     const std::string path = dir.WriteFile("unreadable", Pattern(1000));
     std::string message;
@@ -165,18 +167,19 @@ TEST_F(WipeFileTest, VerificationCatchesACorruptedOrFailedReadBack) {
     } catch (const EWipeError& error) {
         message = error.what();
     }
-    EXPECT_EQ(message, "verification failed at byte 0: Input/output error");
+    EXPECT_EQ(message, "verification failed at byte 0: " + codes::Text(platform::IoErrorCode()));
     EXPECT_TRUE(PathExists(path));
 }
 
 TEST_F(WipeFileTest, AValueThatNamesNoMethodIsRefusedAndTheFileStays) {
     const std::string path = dir.WriteFile("victim", Pattern(1000));
     const std::string link = dir / "link";
-    std::filesystem::create_symlink(path, link);
+    MAKE_LINK_OR_SKIP(path, link);
+    const std::string refusal = codes::Text(platform::InvalidErrorCode());
     for (const int method : {5, 7, 128, 255}) {
         SCOPED_TRACE(method);
-        EXPECT_EQ(Failure(path, static_cast<TWipeMethod>(method)), "Invalid argument");
-        EXPECT_EQ(Failure(link, static_cast<TWipeMethod>(method)), "Invalid argument");
+        EXPECT_EQ(Failure(path, static_cast<TWipeMethod>(method)), refusal);
+        EXPECT_EQ(Failure(link, static_cast<TWipeMethod>(method)), refusal);
     }
     EXPECT_EQ(files.writeAttempts, 0);
     EXPECT_EQ(ReadBytes(path), Pattern(1000));
@@ -206,7 +209,7 @@ TEST_F(WipeFileTest, ReadOnlyFileIsRefusedAndUntouched) {
     const std::string path = dir.WriteFile("readonly", Pattern(1000));
     std::filesystem::permissions(
         path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_EQ(Failure(path, wmDoD), "Permission denied");
+    EXPECT_EQ(Failure(path, wmDoD), codes::Text(codes::kAccessDenied));
     EXPECT_EQ(files.writeAttempts, 0);
     EXPECT_EQ(ReadBytes(path), Pattern(1000));
 }
@@ -214,7 +217,7 @@ TEST_F(WipeFileTest, ReadOnlyFileIsRefusedAndUntouched) {
 TEST_F(WipeFileTest, AbortInTheMiddleOfAPassLeavesThePartlyOverwrittenFile) {
     const std::string path = dir.WriteFile("big", Pattern(3 * 65537));
     hook.abortAtCall = 2;
-    EXPECT_EQ(Failure(path, wmVSITR), "Operation canceled");
+    EXPECT_EQ(Failure(path, wmVSITR), codes::Text(platform::CancelledErrorCode()));
     std::vector<uint8_t> expected = Pattern(3 * 65537);
     std::fill_n(expected.begin(), 65537, 0x00);
     EXPECT_EQ(ReadBytes(path), expected);
@@ -224,26 +227,27 @@ TEST_F(WipeFileTest, FaultsEndAsAClearFailureAndKeepTheFile) {
     struct Case {
         const char* name;
         std::function<void(FaultyFileSystem&)> fault;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"full disk after the first chunk",
          [](auto& f) {
-             f.writeError = ENOSPC;
+             f.writeError = codes::kNoSpace;
              f.writableBytes = 65537;
          },
-         "No space left on device"},
+         codes::Text(codes::kNoSpace)},
         {"writes that move nothing", [](auto& f) { f.writesMoveNothing = true; },
-         "Input/output error"},
+         codes::Text(platform::IoErrorCode())},
         {"failed read for the complement of a file that grew since the last pass",
          [](auto& f) {
-             f.readError = EIO;
+             f.readError = platform::IoErrorCode();
              f.growthPerPass = 10;
          },
-         "Input/output error"},
-        {"failed flush", [](auto& f) { f.syncError = EIO; }, "Input/output error"},
-        {"overwritten but not deletable", [](auto& f) { f.removeFileError = EPERM; },
-         "Operation not permitted"},
+         codes::Text(platform::IoErrorCode())},
+        {"failed flush", [](auto& f) { f.syncError = platform::IoErrorCode(); },
+         codes::Text(platform::IoErrorCode())},
+        {"overwritten but not deletable", [](auto& f) { f.removeFileError = codes::kNotPermitted; },
+         codes::Text(codes::kNotPermitted)},
     };
     for (const Case& c : cases) {
         FaultyFileSystem faulty;
@@ -265,13 +269,13 @@ TEST_F(WipeFileTest, FaultsEndAsAClearFailureAndKeepTheFile) {
 }
 
 TEST_F(WipeFileTest, MissingFileFolderAndLockedFileFail) {
-    EXPECT_EQ(Failure(dir / "vanished", wmDoD), "No such file or directory");
-    EXPECT_EQ(Failure(dir.MakeFolder("folder"), wmDoD), "Is a directory");
+    EXPECT_EQ(Failure(dir / "vanished", wmDoD), codes::Text(codes::kNotFound));
+    EXPECT_EQ(Failure(dir.MakeFolder("folder"), wmDoD), codes::Text(codes::kFolderAsFile));
 
     const std::string path = dir.WriteFile("locked", Pattern(100));
     std::unique_ptr<platform::OpenFile> holder;
     ASSERT_EQ(platform::LocalFileSystem().OpenForOverwrite(path, holder), 0);
-    EXPECT_EQ(Failure(path, wmDoD), "Resource temporarily unavailable");
+    EXPECT_EQ(Failure(path, wmDoD), codes::Text(codes::kLocked));
     holder.reset();
     EXPECT_EQ(ReadBytes(path), Pattern(100));
 }
@@ -280,7 +284,7 @@ TEST_F(WipeFileTest, LinksAndSpecialFilesLoseOnlyTheirEntry) {
     TempDir outside;
     const std::string target = outside.WriteFile("precious", Pattern(5000));
     const std::string link = dir / "link";
-    std::filesystem::create_symlink(target, link);
+    MAKE_LINK_OR_SKIP(target, link);
     const std::string fifo = dir / "fifo";
     MakeFifo(fifo);
 

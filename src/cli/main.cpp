@@ -84,8 +84,7 @@ private:
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const std::string programName = "tamblit-cli";
-    const TCommandLine commandLine =
-        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const TCommandLine commandLine = ParseCommandLine(platform::ProgramArguments(argc, argv));
     switch (commandLine.action) {
         case TCommandLine::TAction::ShowHelp:
             std::cout << UsageText(programName);

@@ -34,6 +34,9 @@ constexpr std::array kKnownTypes{
     TKnownType{"glusterfs", "network file system"},
     TKnownType{"fuse", "FUSE file system"},
     TKnownType{"fuseblk", "FUSE file system"},
+    // What Windows says of a network share and of a disk in memory.
+    TKnownType{"network", "network file system"},
+    TKnownType{"ramdisk", "memory"},
 };
 
 }  // namespace

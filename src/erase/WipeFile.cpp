@@ -1,7 +1,6 @@
 #include "erase/WipeFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -202,7 +201,8 @@ public:
         }
         // Every method ends with a fill or a random pass, so the last pass is on record.
         if (last_.source == TPassRecord::TSource::None || length != last_.length) {
-            throw EWipeError(EIO, "verification failed: the file changed during the erase");
+            throw EWipeError(platform::IoErrorCode(),
+                             "verification failed: the file changed during the erase");
         }
         TPassReplay replay(last_, random_);
         uint8_t* read = buffers_.Room(0, static_cast<size_t>(kVerifyBatch));
@@ -233,7 +233,8 @@ public:
                         ++at;
                     }
                     throw EWipeError(
-                        EIO, "verification failed at byte " + std::to_string(position + i + at));
+                        platform::IoErrorCode(),
+                        "verification failed at byte " + std::to_string(position + i + at));
                 }
                 i += span;
             }
@@ -314,7 +315,7 @@ bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnviro
     // Without a method there would be no pass, and deleting the file then would pass an
     // unoverwritten file off as erased.
     if (PassesOf(method).empty()) {
-        throw EWipeError(EINVAL);
+        throw EWipeError(platform::InvalidErrorCode());
     }
     platform::FileSystem& files = environment.files;
     platform::EntryInfo entry;

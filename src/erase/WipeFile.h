@@ -51,7 +51,7 @@ public:
 // symbolic link or a special file is removed as an entry: nothing is written through it. Every
 // failure, the user's abort through the abort-check hook included, raises EWipeError; the file then
 // stays, holding whatever the completed chunks wrote. A value that names no method is refused
-// (EINVAL) before anything is touched. Returns true.
+// (platform::InvalidErrorCode()) before anything is touched. Returns true.
 bool WipeFile(const std::string& fileName, TWipeMethod method);
 bool WipeFile(const std::string& fileName, TWipeMethod method, const TWipeEnvironment& environment,
               bool verifyLastPass = false, TWipeProgress* progress = nullptr);

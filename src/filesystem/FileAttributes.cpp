@@ -23,8 +23,11 @@ uint32_t AttributeWordOf(const platform::EntryInfo& entry) {
     if (entry.kind != EntryKind::SymbolicLink && !entry.writable) {
         word |= faReadOnly;
     }
-    if (!entry.name.empty() && entry.name.front() == '.') {
+    if (entry.hidden) {
         word |= faHidden;
+    }
+    if (entry.system) {
+        word |= faSysFile;
     }
     if (entry.compressed) {
         word |= faCompressed;

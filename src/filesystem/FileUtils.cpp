@@ -11,7 +11,7 @@ namespace {
 using platform::PathDelimiter;
 
 bool EndsWithDelimiter(const std::string& path) {
-    return !path.empty() && path.back() == PathDelimiter;
+    return !path.empty() && platform::IsPathSeparator(path.back());
 }
 
 // Length in bytes of the character that starts at name[at]: the byte and the UTF-8 continuation
@@ -67,7 +67,7 @@ constexpr uint32_t kSpecialAttributes = faHidden | faSysFile | faVolumeID | faDi
 }  // namespace
 
 std::string WithoutTrailingDelimiters(std::string path) {
-    while (path.size() > 1 && EndsWithDelimiter(path)) {
+    while (path.size() > platform::RootLength(path) && EndsWithDelimiter(path)) {
         path.pop_back();
     }
     return path;

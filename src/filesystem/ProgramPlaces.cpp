@@ -22,7 +22,13 @@ std::string FolderFrom(std::string folder, std::string_view relative) {
         folder = ParentFolder(folder);
         relative.remove_prefix(3);
     }
-    return AddBackslash(folder + std::string(relative));
+    std::string rest(relative);
+    for (char& c : rest) {
+        if (c == '/') {
+            c = platform::PathDelimiter;
+        }
+    }
+    return AddBackslash(folder + rest);
 }
 
 // The executable's name without its extension; a leading dot marks a hidden file, not one.
@@ -51,7 +57,7 @@ TProgramPlaces ProgramPlacesFor(const std::string& executablePath,
     places.portable = dataBeside && folderWritable(executableFolder);
     places.settingsFolder = places.portable || userConfigFolder.empty()
                                 ? executableFolder
-                                : AddBackslash(userConfigFolder) + "tamblit/";
+                                : AddBackslash(AddBackslash(userConfigFolder) + "tamblit");
     places.settingsFile = places.settingsFolder + NameWithoutExtension(executablePath) + ".INI";
     return places;
 }

@@ -1,7 +1,15 @@
 #pragma once
 
 // What the command-line front end needs from the process it runs in.
+#include <string>
+#include <vector>
+
 namespace platform {
+
+// The program's arguments, its own name left out, in UTF-8 as every text of the program: as the
+// system passed them here, from the wide command line on Windows, where main's argv is in the
+// ANSI code page. Console output is set to take UTF-8 as well.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 bool StandardErrorIsTerminal();
 

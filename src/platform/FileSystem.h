@@ -25,6 +25,10 @@ struct EntryInfo {
     EntryKind kind = EntryKind::File;
     bool writable = true;     // some write bit is set in the entry's mode
     bool compressed = false;  // the file system compresses the file
+    // Kept out of ordinary folder listings: a name that starts with a dot here, the hidden
+    // attribute on Windows.
+    bool hidden = false;
+    bool system = false;      // Windows's system attribute; never set elsewhere
     timespec creationTime{};  // the birth time, or the change time where none is kept
     timespec lastAccessTime{};
     timespec lastWriteTime{};

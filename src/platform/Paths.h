@@ -4,15 +4,44 @@
 #include <string_view>
 
 // The path conventions of the system we run on. Everything that builds or splits a path asks
-// here, so a Windows build only has to change this header.
+// here.
 namespace platform {
 
+#ifdef _WIN32
+inline constexpr char PathDelimiter = '\\';
+
+// True for a character that separates the parts of a path: the system takes either slash.
+inline constexpr bool IsPathSeparator(char c) {
+    return c == PathDelimiter || c == '/';
+}
+
+// True for a character that ends the folder part of a path: a separator, or the drive's colon,
+// which ends the folder part of "C:name".
+inline constexpr bool IsFolderDelimiter(char c) {
+    return IsPathSeparator(c) || c == ':';
+}
+
+// The length of the path's root that keeps its separator: 3 for "C:\", else 1 (a path that
+// starts with a separator, or a single character).
+inline constexpr size_t RootLength(std::string_view path) {
+    return path.size() >= 3 && path[1] == ':' && IsPathSeparator(path[2]) ? 3 : 1;
+}
+#else
 inline constexpr char PathDelimiter = '/';
 
-// True for a character that ends the folder part of a path. On Windows the drive colon does too.
+inline constexpr bool IsPathSeparator(char c) {
+    return c == PathDelimiter;
+}
+
 inline constexpr bool IsFolderDelimiter(char c) {
     return c == PathDelimiter;
 }
+
+// The length of the path's root that keeps its separator: "/".
+inline constexpr size_t RootLength(std::string_view) {
+    return 1;
+}
+#endif
 
 // Where the name of a path starts: just after its last folder delimiter, or at 0 when it has
 // none. What stands before, delimiter included, is the folder part.

@@ -14,5 +14,9 @@ std::string SystemErrorText(int code);
 // Codes for failures that the program itself detects.
 int CancelledErrorCode();  // the user stopped the operation
 int IoErrorCode();         // the device failed without saying why
+int InvalidErrorCode();    // a request the program refuses as meaningless
+
+// True for the codes that say a file or a folder on its path does not exist.
+bool IsNotFoundError(int code);
 
 }  // namespace platform

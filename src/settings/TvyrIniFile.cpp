@@ -1,6 +1,5 @@
 #include "settings/TvyrIniFile.h"
 
-#include <cerrno>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "filesystem/ProgramPlaces.h"
 #include "platform/FileContents.h"
+#include "platform/SystemError.h"
 #include "text/Strings.h"
 
 namespace {
@@ -168,7 +168,7 @@ std::string Encode(std::string value) {
 std::optional<std::string> Contents(const std::string& fileName) {
     std::string contents;
     const int error = platform::ReadFileContents(fileName, contents);
-    if (error == ENOENT) {
+    if (platform::IsNotFoundError(error)) {
         return std::string();
     }
     if (error != 0) {

@@ -6,6 +6,20 @@
 #include <utility>
 #include <vector>
 
+// Sets or, without a value, removes an environment variable of the process.
+inline void SetVariable(const std::string& name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    // An empty value removes the variable here.
+    _putenv_s(name.c_str(), value ? value->c_str() : "");
+#else
+    if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+#endif
+}
+
 // Sets environment variables for one test and gives the process its own values back afterwards.
 class ScopedEnvironment {
 public:
@@ -27,11 +41,7 @@ public:
 
 private:
     static void Apply(const std::string& name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name.c_str());
-        }
+        SetVariable(name, value);
     }
 
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;

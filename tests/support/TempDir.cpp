@@ -1,19 +1,65 @@
 #include "support/TempDir.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Paths.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
+const std::string kSep(1, platform::PathDelimiter);
+
+std::string Native(std::string path) {
+    for (char& c : path) {
+        if (c == '/') {
+            c = platform::PathDelimiter;
+        }
+    }
+    return path;
+}
+
+fs::path NativePath(const std::string& path) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
 namespace {
+
+#ifdef _WIN32
+// A new folder of a name nobody else uses, below the temporary folder.
+std::string MakeUniqueFolder() {
+    const fs::path base = fs::temp_directory_path();
+    for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+        const fs::path candidate =
+            base / ("tamblit-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                    std::to_string(GetTickCount64() % 100000) + "-" + std::to_string(attempt));
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) {
+            const std::u8string text = candidate.u8string();
+            return std::string(text.begin(), text.end());
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+// The long form of the path, which the system takes at any depth.
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    fs::remove_all(fs::path(L"\\\\?\\" + NativePath(path).make_preferred().wstring()), ignored);
+}
+#else
 
 // Removes name below the open folder with everything it holds, relative to open folders all the
 // way down, so that a tree deeper than the system's path limit goes too.
@@ -38,14 +84,25 @@ void RemoveTreeAt(int folder, const char* name) {
     unlinkat(folder, name, AT_REMOVEDIR);
 }
 
-}  // namespace
-
-TempDir::TempDir() {
+std::string MakeUniqueFolder() {
     std::string pattern = (fs::temp_directory_path() / "tamblit-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }
-    path_ = pattern;
+    return pattern;
+}
+
+void RemoveTree(const std::string& path) {
+    RemoveTreeAt(AT_FDCWD, path.c_str());
+}
+#endif
+
+}  // namespace
+
+TempDir::TempDir() : path_(MakeUniqueFolder()) {}
+
+std::string TempDir::operator/(const std::string& name) const {
+    return path_ + platform::PathDelimiter + Native(name);
 }
 
 TempDir::~TempDir() {
@@ -57,18 +114,27 @@ TempDir::~TempDir() {
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
     }
-    fs::remove_all(path_, ignored);
+    fs::remove_all(NativePath(path_), ignored);
     if (PathExists(path_)) {
-        RemoveTreeAt(AT_FDCWD, path_.c_str());
+        RemoveTree(path_);
     }
 }
 
 std::string TempDir::WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const std::string path = *this / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+#ifdef _WIN32
+    // The C++ streams of this run-time take no name outside the ANSI code page.
+    FILE* file = _wfopen(NativePath(path).wstring().c_str(), L"wb");
+    const bool written = file != nullptr &&
+                         fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                         fclose(file) == 0;
+#else
+    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    const bool written = static_cast<bool>(out);
+#endif
+    if (!written) {
         throw std::runtime_error("cannot write " + path);
     }
     return path;
@@ -80,23 +146,39 @@ std::string TempDir::WriteFile(const std::string& name, const std::string& text)
 
 std::string TempDir::MakeFolder(const std::string& name) const {
     const std::string path = *this / name;
-    fs::create_directories(path);
+    fs::create_directories(NativePath(path));
     return path;
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+#ifdef _WIN32
+    std::vector<uint8_t> bytes;
+    if (FILE* file = _wfopen(NativePath(path).wstring().c_str(), L"rb")) {
+        uint8_t buffer[65536];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            bytes.insert(bytes.end(), buffer, buffer + got);
+        }
+        fclose(file);
+    }
+    return bytes;
+#else
+    std::ifstream in(NativePath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+#endif
 }
 
 bool PathExists(const std::string& path) {
     std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found &&
-           fs::symlink_status(path, ignored).type() != fs::file_type::none;
+    const fs::file_type type = fs::symlink_status(NativePath(path), ignored).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
 void MakeFifo(const std::string& path) {
+#ifdef _WIN32
+    throw std::runtime_error("no named pipe in a folder on Windows: " + path);
+#else
     if (mkfifo(path.c_str(), 0600) != 0) {
         throw std::runtime_error("cannot create the pipe " + path);
     }
+#endif
 }

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+// The system's path delimiter as a text, for joining paths the way the program joins them.
+extern const std::string kSep;
+
+// The path with every "/" turned into the system's delimiter, for expected values written the
+// POSIX way.
+std::string Native(std::string path);
 
 // A private folder below the system's temporary folder, removed with all it holds when the
 // object goes.
@@ -14,8 +22,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& Path() const { return path_; }
-    // The full path of a name inside the folder.
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    // The full path of a name inside the folder, "/" in it taken for the system's delimiter.
+    std::string operator/(const std::string& name) const;
 
     // Creates (or replaces) a file below the folder; returns its full path.
     std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const;
@@ -26,6 +34,9 @@ public:
 private:
     std::string path_;
 };
+
+// A UTF-8 path as the standard library's file functions take it on every system.
+std::filesystem::path NativePath(const std::string& path);
 
 std::vector<uint8_t> ReadBytes(const std::string& path);
 bool PathExists(const std::string& path);  // without following a link

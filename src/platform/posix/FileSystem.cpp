@@ -35,6 +35,11 @@ uint64_t DeviceOf(const struct statx& status) {
     return makedev(status.stx_dev_major, status.stx_dev_minor);
 }
 
+// A name that starts with a dot is kept out of ordinary listings.
+bool IsHiddenName(const std::string& name) {
+    return !name.empty() && name.front() == '.';
+}
+
 // True when the folder described by status is where a file system is attached. The kernel says
 // so directly (bind mounts included); older kernels only let a change of device tell.
 bool IsMountRoot(const struct statx& status, int parentDescriptor, const char* parentPath) {
@@ -60,6 +65,7 @@ int Describe(int folderDescriptor, const char* path, const char* parentPath,
     info.isMountPoint = S_ISDIR(status.stx_mode) && name != "." && name != ".." &&
                         IsMountRoot(status, folderDescriptor, parentPath);
     info.name = name;
+    info.hidden = IsHiddenName(name);
     info.kind = KindOf(status.stx_mode);
     info.writable = (status.stx_mode & 0222) != 0;
     info.compressed = (status.stx_attributes & STATX_ATTR_COMPRESSED) != 0;
@@ -78,6 +84,7 @@ int Describe(int folderDescriptor, const char* path, const char* parentPath,
 EntryInfo FromFolderEntry(const dirent& entry) {
     EntryInfo info;
     info.name = entry.d_name;
+    info.hidden = IsHiddenName(info.name);
     switch (entry.d_type) {
         case DT_DIR:
             info.kind = EntryKind::Folder;

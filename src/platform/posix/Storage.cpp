@@ -1,4 +1,5 @@
 #include "platform/Storage.h"
+#include "platform/posix/MountTable.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>

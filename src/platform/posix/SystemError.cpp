@@ -17,6 +17,14 @@ int IoErrorCode() {
     return EIO;
 }
 
+int InvalidErrorCode() {
+    return EINVAL;
+}
+
+bool IsNotFoundError(int code) {
+    return code == ENOENT;
+}
+
 std::string SystemErrorText(int code) {
     char buffer[256] = {};
     // The GNU variant may return a static text instead of filling the buffer.

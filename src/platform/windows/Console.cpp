@@ -1,0 +1,50 @@
+#include "platform/Console.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <atomic>
+
+#include "platform/windows/Wide.h"
+
+namespace platform {
+namespace {
+
+std::atomic<bool> interruptRequested{false};
+
+BOOL WINAPI RememberInterrupt(DWORD event) {
+    interruptRequested = true;
+    // Ctrl+C and Ctrl+Break are handled here; closing the console still ends the process once
+    // the handler returns, as the system allows nothing else.
+    return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? TRUE : FALSE;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int, char**) {
+    SetConsoleOutputCP(CP_UTF8);
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        arguments.push_back(windows::Narrow(wide[i]));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+bool StandardErrorIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+void CatchInterrupts() {
+    SetConsoleCtrlHandler(RememberInterrupt, TRUE);
+}
+
+bool InterruptRequested() {
+    return interruptRequested;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Paths and texts are UTF-8 inside the program and UTF-16 at the Windows API; these make the
+// crossing, in one place.
+namespace platform::windows {
+
+std::wstring Widen(std::string_view text);
+std::string Narrow(std::wstring_view text);
+
+// The path as the wide file API takes it at any length: made absolute against the current
+// folder, with backslashes, "." and ".." steps resolved, and the "\\?\" prefix (or "\\?\UNC\"
+// for a share) that lifts the 260-character limit. Empty for an empty path.
+std::wstring LongPath(const std::string& path);
+
+}  // namespace platform::windows
