@@ -3,18 +3,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-status=0
-ctest --test-dir build --output-on-failure --timeout 300 || status=1
-
-# The Windows build: the core tests and the command-line script under Wine, where the set-up can
-# install the cross compiler and Wine.
+# The Windows build first: the Linux suite checks with its compiler that the window's sources
+# build for Windows. Where the cross compiler or Wine cannot be installed, it is skipped.
 windows=0
 scripts/build-windows.sh || windows=$?
+
+status=0
+ctest --test-dir build --output-on-failure --timeout 300 || status=1
 if [ "$windows" -eq 0 ]; then
     ctest --test-dir build-windows --output-on-failure --timeout 300 || status=1
 elif [ "$windows" -eq 3 ]; then
     echo "# skipped: the Windows build (no cross compiler or Wine on this machine)" >&2
 else
+    echo "The Windows build failed." >&2
     status=1
 fi
 exit "$status"

@@ -13,7 +13,9 @@ set -u
 bin=$1
 window_manager=${2:-none}
 screenshot=${3:-}
-work=$(mktemp -d)
+# A name no other program's folder starts with: the folder browser is driven by typing names,
+# and a search that restarts half-way (a slow machine) must not land in somebody's "tmp.*".
+work=$(mktemp -d "${TMPDIR:-/tmp}/tamblit-window-test.XXXXXX")
 shm=
 xvfb_pid=
 wm_pid=
