@@ -10,9 +10,9 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: hold_file FILE READY\n", stderr);
         return 2;
     }
-    HANDLE held = CreateFileW(argv[1], GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE held =
+        CreateFileW(argv[1], GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "hold_file: cannot open the file (%lu)\n", GetLastError());
         return 1;
