@@ -3,15 +3,9 @@
 #include <windows.h>
 
 #include "platform/Calendar.h"
+#include "platform/windows/Wide.h"
 
 namespace platform {
-namespace {
-
-// FILETIME counts 100-nanosecond steps from 1 January 1601, this many seconds before 1970.
-constexpr int64_t kFileTimeToUnixSeconds = 11644473600;
-
-}  // namespace
-
 uint32_t UtcMillisecondsOfDay() {
     SYSTEMTIME now{};
     GetSystemTime(&now);
@@ -25,8 +19,8 @@ LocalClockTime CurrentLocalTime() {
 }
 
 double UnixTimeToLocalDateTime(int64_t seconds, int64_t nanoseconds) {
-    const auto ticks =
-        static_cast<uint64_t>((seconds + kFileTimeToUnixSeconds) * 10000000 + nanoseconds / 100);
+    const auto ticks = static_cast<uint64_t>(
+        (seconds + windows::kFileTimeToUnixSeconds) * 10000000 + nanoseconds / 100);
     FILETIME utc{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
     SYSTEMTIME universal{};
     SYSTEMTIME local{};

@@ -19,17 +19,6 @@ int LastError() {
     return static_cast<int>(GetLastError());
 }
 
-// The path without the "\\?\" prefix that the long form adds, as users know paths.
-std::wstring WithoutLongPrefix(std::wstring path) {
-    if (path.starts_with(L"\\\\?\\UNC\\")) {
-        return L"\\\\" + path.substr(8);
-    }
-    if (path.starts_with(L"\\\\?\\")) {
-        return path.substr(4);
-    }
-    return path;
-}
-
 int WriteAll(HANDLE file, const std::string& contents) {
     size_t done = 0;
     while (done < contents.size()) {
@@ -163,7 +152,7 @@ std::string FollowLinks(const std::string& path) {
         }
         if (length < resolved.size()) {
             resolved.resize(length);
-            return windows::Narrow(WithoutLongPrefix(resolved));
+            return windows::Narrow(windows::ShortForm(resolved));
         }
         resolved.resize(length);
     }
@@ -179,7 +168,7 @@ std::string ExecutablePath() {
         }
         if (length < path.size()) {
             path.resize(length);
-            return windows::Narrow(WithoutLongPrefix(path));
+            return windows::Narrow(windows::ShortForm(path));
         }
         path.resize(path.size() * 2);
     }

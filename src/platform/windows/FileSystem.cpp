@@ -14,14 +14,11 @@ namespace {
 using windows::Handle;
 using windows::LongPath;
 
-// FILETIME counts 100-nanosecond steps from 1 January 1601, this many seconds before 1970.
-constexpr int64_t kFileTimeToUnixSeconds = 11644473600;
-
 timespec TimeOf(const FILETIME& time) {
     const int64_t ticks =
         static_cast<int64_t>((uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
     timespec result{};
-    result.tv_sec = static_cast<time_t>(ticks / 10000000 - kFileTimeToUnixSeconds);
+    result.tv_sec = static_cast<time_t>(ticks / 10000000 - windows::kFileTimeToUnixSeconds);
     result.tv_nsec = static_cast<long>(ticks % 10000000 * 100);
     return result;
 }

@@ -56,13 +56,7 @@ bool DescribeStorage(const std::string& path, StorageInfo& info) {
         return false;
     }
     info = StorageInfo{};
-    std::wstring shown = root;
-    if (shown.starts_with(L"\\\\?\\UNC\\")) {
-        shown = L"\\\\" + shown.substr(8);
-    } else if (shown.starts_with(L"\\\\?\\")) {
-        shown = shown.substr(4);
-    }
-    info.mountPoint = windows::Narrow(shown);
+    info.mountPoint = windows::Narrow(windows::ShortForm(root));
     switch (GetDriveTypeW(root.c_str())) {
         case DRIVE_REMOTE:
             info.type = "network";  // a share: the server keeps the bytes as it pleases

@@ -58,4 +58,14 @@ std::wstring LongPath(const std::string& path) {
     return L"\\\\?\\" + full;
 }
 
+std::wstring ShortForm(const std::wstring& path) {
+    if (path.starts_with(L"\\\\?\\UNC\\")) {
+        return L"\\\\" + path.substr(8);
+    }
+    if (path.starts_with(L"\\\\?\\")) {
+        return path.substr(4);
+    }
+    return path;
+}
+
 }  // namespace platform::windows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,12 @@ std::string Narrow(std::wstring_view text);
 // folder, with backslashes, "." and ".." steps resolved, and the "\\?\" prefix (or "\\?\UNC\"
 // for a share) that lifts the 260-character limit. Empty for an empty path.
 std::wstring LongPath(const std::string& path);
+
+// The path without the long form's prefix, as users know paths: "C:\\a" of "\\\\?\\C:\\a",
+// "\\\\server\\share" of "\\\\?\\UNC\\server\\share".
+std::wstring ShortForm(const std::wstring& path);
+
+// FILETIME counts 100-nanosecond steps from 1 January 1601, this many seconds before 1970.
+inline constexpr int64_t kFileTimeToUnixSeconds = 11644473600;
 
 }  // namespace platform::windows
