@@ -35,8 +35,13 @@ std::vector<std::string> ProgramArguments(int, char**) {
 }
 
 bool StandardErrorIsTerminal() {
+    // The progress line redraws itself with an escape sequence, which a console takes only with
+    // its virtual-terminal processing on (Windows 10 and later); where it cannot be turned on,
+    // the line is left out as for a file.
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+    return GetConsoleMode(error, &mode) != 0 &&
+           SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 void CatchInterrupts() {
