@@ -13,9 +13,10 @@ set -u
 bin=$1
 window_manager=${2:-none}
 screenshot=${3:-}
-# A name no other program's folder starts with: the folder browser is driven by typing names,
-# and a search that restarts half-way (a slow machine) must not land in somebody's "tmp.*".
-work=$(mktemp -d "${TMPDIR:-/tmp}/tamblit-window-test.XXXXXX")
+# A short name that no other program's folder starts with: the folder browser is driven by
+# typing names, and a long name typed on a slow machine may outlast the list's search interval
+# and land in somebody's "tmp.*".
+work=$(mktemp -d "${TMPDIR:-/tmp}/tbw-XXXXXX")
 shm=
 xvfb_pid=
 wm_pid=

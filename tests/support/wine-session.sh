@@ -17,6 +17,8 @@ done
 [ -n "$server" ] || { echo "no wineserver next to $wine" >&2; exit 1; }
 case ${1:-} in
     start)
+        # The server wants the prefix's folder; Wine fills it at the first start.
+        mkdir -p "${WINEPREFIX:-$HOME/.wine}"
         # Up to ten minutes without a client before the server ends by itself.
         "$server" -p 600 < /dev/null > /dev/null 2>&1
         "$wine" wineboot -u < /dev/null > /dev/null 2>&1
