@@ -235,6 +235,9 @@ add_folder() {  # absolute path: through the toolbar's folder button and the fol
     local browse
     browse=$(dialog_named "Browse for Folder")
     [ -n "$browse" ] || return 1
+    # The keys go to the browser only once the window manager has made it the active window.
+    [ "$window_manager" = none ] ||
+        wait_for 5 bash -c "[ \"\$(xdotool getactivewindow 2> /dev/null)\" = $browse ]"
     sleep 0.5
     # As a user with the keyboard: Home goes to the root, then for each folder of the path "+"
     # opens the current one, Down enters it and typing the name finds the folder among its

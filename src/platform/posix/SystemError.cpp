@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/MessageWording.h"
+
 namespace platform {
 
 int LastErrorCode() {
@@ -28,15 +30,7 @@ bool IsNotFoundError(int code) {
 std::string SystemErrorText(int code) {
     char buffer[256] = {};
     // The GNU variant may return a static text instead of filling the buffer.
-    std::string text = strerror_r(code, buffer, sizeof buffer);
-    while (!text.empty()) {
-        const unsigned char last = static_cast<unsigned char>(text.back());
-        if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7f) {
-            break;
-        }
-        text.pop_back();
-    }
-    return text;
+    return WordedAsFailure(strerror_r(code, buffer, sizeof buffer));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Paths.h"
 #include "platform/windows/Handle.h"
@@ -32,8 +33,17 @@ bool LeadsElsewhere(DWORD attributes, DWORD reparseTag) {
            (reparseTag == 0 || IsReparseTagNameSurrogate(reparseTag));
 }
 
-// What the attributes and the reparse tag say of an entry; times and size are the caller's.
-void Classify(DWORD attributes, DWORD reparseTag, EntryInfo& info) {
+int64_t SizeOf(DWORD high, DWORD low) {
+    return static_cast<int64_t>((uint64_t{high} << 32) | low);
+}
+
+// An entry as the system describes it, in a record of either kind it uses: what a handle tells
+// (BY_HANDLE_FILE_INFORMATION) or what a folder search finds (WIN32_FIND_DATAW).
+template <typename Record>
+EntryInfo EntryFrom(const Record& record, DWORD reparseTag, std::string name, uint64_t device) {
+    const DWORD attributes = record.dwFileAttributes;
+    EntryInfo info;
+    info.name = std::move(name);
     if (LeadsElsewhere(attributes, reparseTag)) {
         info.kind = EntryKind::SymbolicLink;
     } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -47,10 +57,13 @@ void Classify(DWORD attributes, DWORD reparseTag, EntryInfo& info) {
     info.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
     info.system = (attributes & FILE_ATTRIBUTE_SYSTEM) != 0;
     info.compressed = (attributes & FILE_ATTRIBUTE_COMPRESSED) != 0;
-}
-
-int64_t SizeOf(DWORD high, DWORD low) {
-    return static_cast<int64_t>((uint64_t{high} << 32) | low);
+    info.creationTime = TimeOf(record.ftCreationTime);
+    info.lastAccessTime = TimeOf(record.ftLastAccessTime);
+    info.lastWriteTime = TimeOf(record.ftLastWriteTime);
+    info.size =
+        info.kind == EntryKind::File ? SizeOf(record.nFileSizeHigh, record.nFileSizeLow) : 0;
+    info.device = device;
+    return info;
 }
 
 // Opens the entry itself, a link included, to read what the system keeps about it.
@@ -74,15 +87,7 @@ int Describe(const std::wstring& path, const std::string& name, EntryInfo& info)
     if (!GetFileInformationByHandleEx(entry.Get(), FileAttributeTagInfo, &tag, sizeof tag)) {
         tag.ReparseTag = IO_REPARSE_TAG_SYMLINK;
     }
-    info = EntryInfo{};
-    info.name = name;
-    Classify(status.dwFileAttributes, tag.ReparseTag, info);
-    info.creationTime = TimeOf(status.ftCreationTime);
-    info.lastAccessTime = TimeOf(status.ftLastAccessTime);
-    info.lastWriteTime = TimeOf(status.ftLastWriteTime);
-    info.size =
-        info.kind == EntryKind::File ? SizeOf(status.nFileSizeHigh, status.nFileSizeLow) : 0;
-    info.device = status.dwVolumeSerialNumber;
+    info = EntryFrom(status, tag.ReparseTag, name, status.dwVolumeSerialNumber);
     return 0;
 }
 
@@ -206,17 +211,9 @@ public:
             return error == ERROR_FILE_NOT_FOUND ? 0 : static_cast<int>(error);
         }
         do {
-            EntryInfo info;
-            info.name = windows::Narrow(found.cFileName);
             // The tag of a reparse point is in the first reserved field.
-            Classify(found.dwFileAttributes, found.dwReserved0, info);
-            info.creationTime = TimeOf(found.ftCreationTime);
-            info.lastAccessTime = TimeOf(found.ftLastAccessTime);
-            info.lastWriteTime = TimeOf(found.ftLastWriteTime);
-            info.size =
-                info.kind == EntryKind::File ? SizeOf(found.nFileSizeHigh, found.nFileSizeLow) : 0;
-            info.device = self.device;
-            onEntry(info);
+            onEntry(
+                EntryFrom(found, found.dwReserved0, windows::Narrow(found.cFileName), self.device));
         } while (FindNextFileW(search.Get(), &found));
         const DWORD error = GetLastError();
         return error == ERROR_NO_MORE_FILES ? 0 : static_cast<int>(error);

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "platform/MessageWording.h"
 #include "platform/windows/Wide.h"
 
 namespace platform {
@@ -40,14 +43,7 @@ std::string SystemErrorText(int code) {
     if (text.empty()) {
         text = "System error " + std::to_string(code);
     }
-    while (!text.empty()) {
-        const unsigned char last = static_cast<unsigned char>(text.back());
-        if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7f) {
-            break;
-        }
-        text.pop_back();
-    }
-    return text;
+    return WordedAsFailure(std::move(text));
 }
 
 }  // namespace platform
