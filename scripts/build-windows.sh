@@ -16,6 +16,6 @@ if [ ! -f build-windows/CMakeCache.txt ]; then
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
         -DTAMBLIT_BUILD_GUI=OFF -DTAMBLIT_BUILD_BENCHMARKS=OFF \
-        -DTAMBLIT_WARNINGS_AS_ERRORS=ON >&2
+        -DTAMBLIT_WARNINGS_AS_ERRORS=ON -DTAMBLIT_HOST_BUILD_DIR="$PWD/build" >&2
 fi
 cmake --build build-windows >&2

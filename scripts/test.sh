@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# The Windows build first: the Linux suite checks with its compiler that the window's sources
-# build for Windows. Where the cross compiler or Wine cannot be installed, it is skipped.
+# The Windows build (where the cross compiler and Wine cannot be installed, it is skipped); its
+# tests run after the Linux suite, and check also that the window's sources compile for Windows.
 windows=0
 scripts/build-windows.sh || windows=$?
 

@@ -173,17 +173,22 @@ TEST_F(WipeFileTest, VerificationCatchesACorruptedOrFailedReadBack) {
 
 TEST_F(WipeFileTest, AValueThatNamesNoMethodIsRefusedAndTheFileStays) {
     const std::string path = dir.WriteFile("victim", Pattern(1000));
-    const std::string link = dir / "link";
-    MAKE_LINK_OR_SKIP(path, link);
     const std::string refusal = codes::Text(platform::InvalidErrorCode());
-    for (const int method : {5, 7, 128, 255}) {
-        SCOPED_TRACE(method);
-        EXPECT_EQ(Failure(path, static_cast<TWipeMethod>(method)), refusal);
-        EXPECT_EQ(Failure(link, static_cast<TWipeMethod>(method)), refusal);
+    const std::vector<int> noMethods = {5, 7, 128, 255};
+    for (const int method : noMethods) {
+        EXPECT_EQ(Failure(path, static_cast<TWipeMethod>(method)), refusal) << method;
     }
     EXPECT_EQ(files.writeAttempts, 0);
     EXPECT_EQ(ReadBytes(path), Pattern(1000));
+
+    // A link is not removed either.
+    const std::string link = dir / "link";
+    MAKE_LINK_OR_SKIP(path, link);
+    for (const int method : noMethods) {
+        EXPECT_EQ(Failure(link, static_cast<TWipeMethod>(method)), refusal) << method;
+    }
     EXPECT_TRUE(PathExists(link));
+    EXPECT_EQ(ReadBytes(path), Pattern(1000));
 }
 
 TEST_F(WipeFileTest, ChunkCountsFollowTheLength) {

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Compiles every source of the window's libraries with the Windows cross compiler against Qt's
 # headers, without building anything: code that calls the operating system directly, instead of
-# through src/platform or Qt, stops here. Exits 77 (skipped) without the cross compiler.
-# Usage: window-sources-for-windows.sh SOURCE_DIR BUILD_DIR QT_HEADERS
+# through src/platform or Qt, stops here. It takes the forms' headers and the meta-object code
+# from the Linux build, which also says where Qt's headers are (qt-headers.txt). Exits 77
+# (skipped) without the cross compiler or a Linux build of the window.
+# Usage: window-sources-for-windows.sh SOURCE_DIR LINUX_BUILD_DIR
 set -u
 source_dir=$1
 build_dir=$2
-qt=$3
 compiler=x86_64-w64-mingw32-g++-posix
 if ! command -v "$compiler" > /dev/null; then
     echo "# skipped: no $compiler (scripts/build-windows.sh installs it)"
     exit 77
 fi
+if [ ! -s "$build_dir/qt-headers.txt" ]; then
+    echo "# skipped: no Linux build of the window in $build_dir"
+    exit 77
+fi
+qt=$(head -n 1 "$build_dir/qt-headers.txt")
 layers=(qttext shell controls dialogs app)
 # Qt's headers as system headers: they are Linux's, and only our own code is judged here.
 includes=(-I"$source_dir/src" -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui"
