@@ -247,10 +247,10 @@ add_folder() {  # absolute path: through the toolbar's folder button and the fol
     local IFS=/
     for name in ${1#/}; do
         xdotool key plus
-        sleep 0.8
+        sleep 1.5
         xdotool key Down
         xdotool type --delay 20 "$name"
-        sleep 0.6
+        sleep 1
     done
     xdotool key Return
     wait_for 5 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Browse for Folder\$' 2> /dev/null)\" ]"
