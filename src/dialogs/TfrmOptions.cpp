@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -40,6 +42,9 @@ TfrmOptions::TfrmOptions(TOptions& options, TLocalizator& localizator, QWidget* 
     connect(ui_->FooterBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->FooterBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->FooterBtn3, &QPushButton::clicked, this, &TfrmOptions::FooterBtn3Click);
+    // F1 asks for help everywhere in the program; here it is the Help button's page.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &TfrmOptions::FooterBtn3Click);
     TranslateForm(Localizator_, *this);
     FitToTexts();
     LoadControls();

@@ -466,10 +466,14 @@ TEST_F(OptionsDialogTest, AVanishedLanguageFileStopsBeforeSaving) {
     EXPECT_FALSE(PathExists(iniFile));
 }
 
-TEST_F(OptionsDialogTest, HelpShowsTheOptionsTopicAndKeepsTheDialogOpen) {
+TEST_F(OptionsDialogTest, HelpAndF1ShowTheOptionsTopicAndKeepTheDialogOpen) {
     TfrmOptions& form = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Find<TFooterBtn>("FooterBtn3").click();
-    EXPECT_EQ(helpTopics, std::vector<std::string>{"Options.htm"});
+    // F1 through the dialog's window, wherever the focus is in it.
+    Method(2).setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(helpTopics, (std::vector<std::string>{"Options.htm", "Options.htm"}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(PathExists(iniFile));
 }
