@@ -27,14 +27,6 @@ namespace {
 using platform::windows::LongPath;
 using platform::windows::Widen;
 
-std::vector<uint8_t> Pattern(size_t size) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-    }
-    return bytes;
-}
-
 // The failure text of erasing path with DoD, or "" when it was erased.
 std::string EraseFailure(const std::string& path) {
     try {

@@ -16,14 +16,6 @@ namespace {
 
 constexpr uint32_t kSeed = 45'296'789;  // 12:34:56.789 UTC
 
-std::vector<uint8_t> Pattern(size_t size) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-    }
-    return bytes;
-}
-
 class WipeFileTest : public ::testing::Test {
 protected:
     // The failure text WipeFile raised, or "" when it succeeded.

@@ -150,6 +150,14 @@ std::string TempDir::MakeFolder(const std::string& name) const {
     return path;
 }
 
+std::vector<uint8_t> Pattern(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    }
+    return bytes;
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& path) {
 #ifdef _WIN32
     std::vector<uint8_t> bytes;

@@ -39,6 +39,8 @@ private:
 std::filesystem::path NativePath(const std::string& path);
 
 std::vector<uint8_t> ReadBytes(const std::string& path);
+// size bytes that no overwrite pass writes by chance: a file's contents before it is erased.
+std::vector<uint8_t> Pattern(size_t size);
 bool PathExists(const std::string& path);  // without following a link
 
 // A named pipe at path.
