@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,19 +38,6 @@ TEST(FileUtilsBackslash, AddsAndRemovesOneTrailingDelimiter) {
         EXPECT_EQ(AddBackslash(Native(c.path)), Native(c.added));
         EXPECT_EQ(RemoveBackslash(Native(c.path)), Native(c.removed));
     }
-}
-
-TEST(FileUtilsProgramFolder, IsTheFolderThisProgramLiesInWithItsDelimiter) {
-    const std::string folder = ProgramFolder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), platform::PathDelimiter);
-#ifdef _WIN32
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "tamblit_tests.exe")) << folder;
-#else
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "tamblit_tests")) << folder;
-#endif
-    // The language files the build puts beside the programs are found from it.
-    EXPECT_TRUE(FolderExists(folder + "langs")) << folder;
 }
 
 TEST(FileUtilsFolderExists, FoldersCountAlsoThroughALink) {

@@ -4,6 +4,7 @@
 
 #include "filesystem/FileUtils.h"
 #include "filesystem/ProgramPlaces.h"
+#include "platform/FileContents.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
 #include "support/Platforms.h"
@@ -109,10 +110,14 @@ TEST(ProgramPlaces, WithoutAnyConfigurationFolderTheSettingsStayBesideTheExecuta
 }
 
 TEST(ProgramPlaces, TheTestsRunAsAPortableCopyInTheBuildFolder) {
+    const std::string folder(platform::FolderPartOf(platform::ExecutablePath()));
+    ASSERT_FALSE(folder.empty());
     const TProgramPlaces& places = ProgramPlaces();
     EXPECT_TRUE(places.portable);
-    EXPECT_EQ(places.dataFolder, ProgramFolder());
-    EXPECT_EQ(places.settingsFile, ProgramFolder() + "tamblit_tests.INI");
+    EXPECT_EQ(places.dataFolder, folder);
+    EXPECT_EQ(places.settingsFile, folder + "tamblit_tests.INI");
+    // The language files the build puts beside the programs are found there.
+    EXPECT_TRUE(FolderExists(places.dataFolder + "langs")) << folder;
 }
 
 TEST(UserFolders, AFolderIsWritableWhenItExistsAndMayBeWritten) {

@@ -81,11 +81,6 @@ std::string RemoveBackslash(const std::string& path) {
     return EndsWithDelimiter(path) ? path.substr(0, path.size() - 1) : path;
 }
 
-std::string ProgramFolder() {
-    const std::string executable = platform::ExecutablePath();
-    return std::string(platform::FolderPartOf(executable));
-}
-
 bool FolderExists(const std::string& path) {
     platform::EntryInfo info;
     // A path with a delimiter at its end makes the system resolve a link in the last place, so

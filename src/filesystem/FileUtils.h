@@ -17,11 +17,6 @@ std::string RemoveBackslash(const std::string& path);
 // root.
 std::string WithoutTrailingDelimiters(std::string path);
 
-// The folder of the running program's executable, with a delimiter at its end; "" (the working
-// folder) when the system cannot tell where the program lies. Where its files lie is
-// ProgramPlaces' answer.
-std::string ProgramFolder();
-
 // These serve the program's own folders (the language files, the autostart folder), which users
 // are free to keep elsewhere and link in: a symbolic link to a folder counts as the folder.
 
