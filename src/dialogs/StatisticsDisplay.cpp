@@ -4,20 +4,27 @@
 #include <QScopeGuard>
 
 #include "dialogs/TfrmUsageStatistics.h"
+#include "localization/TLocalizator.h"
 #include "qttext/QtText.h"
 #include "stats/TUsageStats.h"
 
-std::string StatisticsText(const TUsageStats& stats) {
+std::string StatisticsText(const TUsageStats& stats, const TLocalizator& localizator) {
     std::string text;
     int number = 0;
     for (const auto& counter : stats.Counters()) {
-        text += std::to_string(++number) + ". " + counter->GetValueText() + "\r\n";
+        // The settings file keeps the counter's English description; the language may say it
+        // in its own words.
+        const std::string translated = localizator.CounterDescription(counter->FCounterName);
+        text += std::to_string(++number) + ". " +
+                (translated.empty() ? counter->GetValueText() : counter->ValueTextIn(translated)) +
+                "\r\n";
     }
     return text;
 }
 
-void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats) {
-    dialog.SetStatisticsText(QText(StatisticsText(stats)));
+void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats,
+                       const TLocalizator& localizator) {
+    dialog.SetStatisticsText(QText(StatisticsText(stats, localizator)));
     // Before the request has been made this is the one showing that comes by itself.
     dialog.SetNeverShownVisible(!stats.FeedbackDone());
 }
@@ -26,7 +33,7 @@ void ShowStatistics(const TUsageStats& stats, const TLocalizator& localizator, Q
     // Freed however this ends; the QPointer covers a parent that takes the dialog with it.
     const QPointer<TfrmUsageStatistics> dialog = new TfrmUsageStatistics(localizator, parent);
     const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
-    PrepareStatistics(*dialog, stats);
+    PrepareStatistics(*dialog, stats, localizator);
     dialog->exec();
 }
 

@@ -11,13 +11,15 @@ class TUsageStats;
 // program's life by itself, at the first start at which an enabled counter has reached its border.
 // GUI thread only.
 
-// One line per counter, enabled or not, in list order: "<n>. <value text>\r\n", n from 1. A
-// description that does not suit its value appears as it is stored.
-std::string StatisticsText(const TUsageStats& stats);
+// One line per counter, enabled or not, in list order: "<n>. <value text>\r\n", n from 1, in
+// the current language's description of the counter or else its own. A description that does not
+// suit its value appears as it is.
+std::string StatisticsText(const TUsageStats& stats, const TLocalizator& localizator);
 
 // Fills the dialog for one showing: the statistics text, and the line saying it will not appear
 // again while the feedback request is still to be made.
-void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats);
+void PrepareStatistics(TfrmUsageStatistics& dialog, const TUsageStats& stats,
+                       const TLocalizator& localizator);
 
 // Shows the statistics dialog modally and frees it when it closes, also when filling or showing
 // it fails. The dialog has no owner unless a parent is given.

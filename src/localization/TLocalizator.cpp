@@ -191,6 +191,10 @@ void TLocalizator::LoadStrings() {
     PathsNotFound = ini.ReadString(kStringsSection, "PathsNotFound", kDefaultPathsNotFound);
 }
 
+std::string TLocalizator::CounterDescription(const std::string& counterName) const {
+    return TvyrIniFile(LanguageFileName()).ReadString(kStringsSection, "Counter" + counterName, "");
+}
+
 void TLocalizator::FillLanguageList(std::vector<std::pair<std::string, int>>& list,
                                     int& languageIndex) const {
     list.clear();

@@ -95,6 +95,11 @@ public:
     // Rereads the messages; a missing file or key gives the built-in English text.
     void LoadStrings();
 
+    // The current language's description of the usage counter of this name, "Counter<name>" in
+    // the messages' section (a format with the counter's placeholder, as the counter's own); empty
+    // when the file has none, and the counter's own description stands.
+    std::string CounterDescription(const std::string& counterName) const;
+
     // Replaces list with one entry per "Lang.*" file of the folder, sorted by file name: the
     // language's name and its index in SystemLanguages(), or the file name and 0 for an extension
     // that names no language there. Sets languageIndex to the current language's index, and

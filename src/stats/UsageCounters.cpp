@@ -40,8 +40,8 @@ double RealOf(std::string text) {
 
 }  // namespace
 
-std::string TIntegerCounter::GetValueText() const {
-    return FormatCounterText(FCounterDescription, int64_t{FValue});
+std::string TIntegerCounter::ValueTextIn(const std::string& description) const {
+    return FormatCounterText(description, int64_t{FValue});
 }
 std::string TIntegerCounter::ValueText() const {
     return std::to_string(FValue);
@@ -57,8 +57,8 @@ void TIntegerCounter::ReadValues(const TvyrIniFile& ini, const std::string& valu
 
 // The file keeps 64-bit counters in 32 bits: nothing ever changes their value, so what was
 // stored always fits.
-std::string TInt64Counter::GetValueText() const {
-    return FormatCounterText(FCounterDescription, FValue);
+std::string TInt64Counter::ValueTextIn(const std::string& description) const {
+    return FormatCounterText(description, FValue);
 }
 std::string TInt64Counter::ValueText() const {
     return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(FValue)));
@@ -72,8 +72,8 @@ void TInt64Counter::ReadValues(const TvyrIniFile& ini, const std::string& valueK
     FBorderCondition = ini.ReadInteger(kSection, borderKey, 0);
 }
 
-std::string TRealCounter::GetValueText() const {
-    return FormatCounterText(FCounterDescription, FValue);
+std::string TRealCounter::ValueTextIn(const std::string& description) const {
+    return FormatCounterText(description, FValue);
 }
 std::string TRealCounter::ValueText() const {
     return RealText(FValue);

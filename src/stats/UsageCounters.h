@@ -21,7 +21,10 @@ public:
 
     // The description formatted with the value; a description that does not suit the value is
     // shown as it is.
-    virtual std::string GetValueText() const = 0;
+    std::string GetValueText() const { return ValueTextIn(FCounterDescription); }
+    // Another description of the counter (a translation) formatted with the value, on the same
+    // terms.
+    virtual std::string ValueTextIn(const std::string& description) const = 0;
     virtual bool IsBorderReached() const = 0;
 
     // How the counter is kept in the settings file.
@@ -37,7 +40,7 @@ public:
     int32_t FValue = 0;
     int32_t FBorderCondition = 0;
 
-    std::string GetValueText() const override;
+    std::string ValueTextIn(const std::string& description) const override;
     bool IsBorderReached() const override { return FValue >= FBorderCondition; }
     int CounterType() const override { return 0; }
     std::string ValueText() const override;
@@ -51,7 +54,7 @@ public:
     int64_t FValue = 0;
     int64_t FBorderCondition = 0;
 
-    std::string GetValueText() const override;
+    std::string ValueTextIn(const std::string& description) const override;
     bool IsBorderReached() const override { return FValue >= FBorderCondition; }
     int CounterType() const override { return 1; }
     std::string ValueText() const override;
@@ -65,7 +68,7 @@ public:
     double FValue = 0;
     double FBorderCondition = 0;
 
-    std::string GetValueText() const override;
+    std::string ValueTextIn(const std::string& description) const override;
     bool IsBorderReached() const override { return FValue >= FBorderCondition; }
     int CounterType() const override { return 2; }
     std::string ValueText() const override;

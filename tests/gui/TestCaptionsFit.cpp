@@ -27,6 +27,7 @@
 #include "controls/QtTranslations.h"
 #include "controls/TBrowseFolder.h"
 #include "controls/TFileLabel.h"
+#include "dialogs/StatisticsDisplay.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmLog.h"
 #include "dialogs/TfrmOptions.h"
@@ -34,6 +35,7 @@
 #include "localization/TLocalizator.h"
 #include "log/TLog.h"
 #include "settings/TOptions.h"
+#include "stats/TUsageStats.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -199,8 +201,15 @@ TEST_P(CaptionsFit, InTheAboutBox) {
 
 TEST_P(CaptionsFit, InTheUsageStatistics) {
     TfrmUsageStatistics form(*localizator);
-    form.SetStatisticsText("1. You run Program Name 30 times\r\n2. You erased 500 files\r\n");
-    form.SetNeverShownVisible(true);
+    {
+        // The program's two counters at their borders, in the language's words.
+        TUsageStats stats(options->IniFileName(), [](const std::string&) {});
+        stats.AddIntegerCounter("Start", "You run Program Name %d times", 30, true);
+        stats.AddIntegerCounter("DeleteFiles", "You erased %d files", 500, true);
+        stats.IncrementIntegerCounter("Start", 30);
+        stats.IncrementIntegerCounter("DeleteFiles", 500);
+        PrepareStatistics(form, stats, *localizator);
+    }
     ExpectAllFit(form);
 }
 

@@ -164,7 +164,7 @@ TEST_F(StatsDialogs, GrowsWhereTextsNeedMoreRoom) {
         }
         dir.WriteFile("tamblit.INI", StatsSection(false, counters));
         TfrmUsageStatistics dialog(*localizator);
-        PrepareStatistics(dialog, *OpenStats());
+        PrepareStatistics(dialog, *OpenStats(), *localizator);
         ASSERT_EQ(dialog.minimumSize(), dialog.maximumSize());
         ASSERT_GE(dialog.width(), 352);
         ASSERT_GE(dialog.height(), 288);
@@ -197,19 +197,40 @@ TEST_F(StatsDialogs, ShippedLanguagesTranslateEveryText) {
                          {"lblUsageStatistics"});
 }
 
-TEST_F(StatsDialogs, StatisticsAreTheCountersOwnLinesWhateverTheLanguageFileSays) {
+// The lines are the counters' own, however the form's label is translated; the messages of a
+// language may word a counter's line in its own way.
+TEST_F(StatsDialogs, StatisticsAreTheCountersLinesInTheLanguagesWordsOrTheirOwn) {
     UseLanguage(
         "[Strings]\r\n[TfrmUsageStatistics]\r\nlblUsageStatistics.Caption=Nothing counted\r\n");
     TfrmUsageStatistics dialog(*localizator);
     EXPECT_EQ(dialog.StatisticsText(), "");
     dir.WriteFile("tamblit.INI", StatsSection(false, {Starts(30), Erased(12)}));
-    PrepareStatistics(dialog, *OpenStats());
+    PrepareStatistics(dialog, *OpenStats(), *localizator);
     EXPECT_EQ(dialog.StatisticsText(),
               "1. You run Program Name 30 times\r\n2. You erased 12 files\r\n");
     // The label grows with the lines; the program's two fit above the text below them.
     const QRect label = dialog.findChild<QLabel*>("lblUsageStatistics")->geometry();
     EXPECT_GE(label.height(), 2 * dialog.fontMetrics().height());
     EXPECT_LE(label.bottom(), dialog.findChild<QLabel*>("lblAfterStats")->y());
+
+    struct Case {
+        const char* what;
+        const char* strings;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"both worded", "CounterStart=Запусков: %d\r\nCounterDeleteFiles=Стёрто файлов: %d\r\n",
+         "1. Запусков: 30\r\n2. Стёрто файлов: 12\r\n"},
+        {"one worded, the other its own", "counterstart=Started %d times\r\n",
+         "1. Started 30 times\r\n2. You erased 12 files\r\n"},
+        {"a wording unfit for the value as it is", "CounterDeleteFiles=%s erased\r\n",
+         "1. You run Program Name 30 times\r\n2. %s erased\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseLanguage(std::string("[Strings]\r\n") + c.strings);
+        EXPECT_EQ(StatisticsText(*OpenStats(), *localizator), c.text);
+    }
 }
 
 TEST_F(StatsDialogs, StatisticsTextListsEveryCounterInOrder) {
@@ -233,7 +254,7 @@ TEST_F(StatsDialogs, StatisticsTextListsEveryCounterInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dir.WriteFile("tamblit.INI", StatsSection(false, c.counters));
-        EXPECT_EQ(StatisticsText(*OpenStats()), c.text);
+        EXPECT_EQ(StatisticsText(*OpenStats(), *localizator), c.text);
     }
 }
 
@@ -268,7 +289,7 @@ TEST_F(StatsDialogs, BorderCheckShowsTheDialogAtTheFirstEnabledCounterAtItsBorde
         ASSERT_EQ(watcher.showings.size(), c.shown ? 1u : 0u);
         EXPECT_EQ(stats->FeedbackDone(), wasDone || c.shown);
         if (c.shown) {
-            EXPECT_EQ(watcher.showings[0].statistics, StatisticsText(*stats));
+            EXPECT_EQ(watcher.showings[0].statistics, StatisticsText(*stats, *localizator));
             EXPECT_TRUE(watcher.showings[0].neverShownVisible);
         }
     }
