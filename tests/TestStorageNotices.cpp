@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "erase/StorageNotices.h"
@@ -35,8 +37,38 @@ TEST(StorageNotices, EveryKindThatOverwritingMayNotReachHasItsCaveat) {
         {Storage("/u", "fuseblk", false), "FUSE file system"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OverwriteCaveat(c.storage), c.caveat) << c.storage.type;
+        const std::optional<TCaveat> caveat = OverwriteCaveat(c.storage);
+        EXPECT_EQ(caveat ? std::optional<std::string>(caveat->words) : std::nullopt, c.caveat)
+            << c.storage.type;
     }
+}
+
+// Each caveat has words and a name of its own, so that a language can word each one.
+TEST(StorageNotices, EveryCaveatHasItsOwnWordsAndName) {
+    std::set<std::string_view> words;
+    std::set<std::string_view> keys;
+    for (const TCaveat& caveat : AllCaveats()) {
+        EXPECT_TRUE(words.insert(caveat.words).second) << caveat.words;
+        EXPECT_TRUE(keys.insert(caveat.key).second) << caveat.key;
+        EXPECT_TRUE(caveat.key.starts_with("Caveat")) << caveat.key;
+    }
+}
+
+TEST(StorageNotices, AreWordedInEnglishOrInTheWordsGiven) {
+    const TStorageNotice notice{"/mnt/x", "btrfs", *OverwriteCaveat(Storage("/", "btrfs"))};
+    EXPECT_EQ(NoticeText(notice),
+              "/mnt/x is on btrfs (copy-on-write): old data may survive the overwrite; see "
+              "LIMITATIONS in the README");
+    EXPECT_EQ(NoticeText(notice, "%s: %s, %s!", "копирование при записи"),
+              "/mnt/x: btrfs, копирование при записи!");
+    EXPECT_EQ(NoticeText(notice, "%s (%s)"), "/mnt/x (btrfs)") << "a blank left out";
+}
+
+// A notice's parts, or "none".
+std::string Text(const std::optional<TStorageNotice>& notice) {
+    return notice
+               ? notice->mountPoint + " " + notice->type + " " + std::string(notice->caveat.words)
+               : "none";
 }
 
 // One notice per file system, whatever the number of files and folders on it; none where the
@@ -58,17 +90,13 @@ TEST(StorageNotices, OnceForEachFileSystemOfARun) {
         info = found->second;
         return true;
     });
-    EXPECT_EQ(notices.NoticeFor("/mnt/x/a"),
-              "/mnt/x is on btrfs (copy-on-write): old data may survive the overwrite; see "
-              "LIMITATIONS in the README");
-    EXPECT_EQ(notices.NoticeFor("/mnt/x/b"), std::nullopt);
+    EXPECT_EQ(Text(notices.NoticeFor("/mnt/x/a")), "/mnt/x btrfs copy-on-write");
+    EXPECT_EQ(Text(notices.NoticeFor("/mnt/x/b")), "none");
     EXPECT_EQ(asked, 1);  // the files of one folder share it
-    EXPECT_EQ(notices.NoticeFor("/mnt/x/sub/c"), std::nullopt);
-    EXPECT_EQ(notices.NoticeFor("/home/u/d"), std::nullopt);
-    EXPECT_EQ(notices.NoticeFor("/gone/e"), std::nullopt);
-    EXPECT_EQ(notices.NoticeFor("/tmp/f"),
-              "/tmp is on tmpfs (memory and swap): old data may survive the overwrite; see "
-              "LIMITATIONS in the README");
+    EXPECT_EQ(Text(notices.NoticeFor("/mnt/x/sub/c")), "none");
+    EXPECT_EQ(Text(notices.NoticeFor("/home/u/d")), "none");
+    EXPECT_EQ(Text(notices.NoticeFor("/gone/e")), "none");
+    EXPECT_EQ(Text(notices.NoticeFor("/tmp/f")), "/tmp tmpfs memory and swap");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ TEraseWorker::~TEraseWorker() {
 }
 
 void TEraseWorker::Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method,
-                         bool verifyLastPass) {
+                         bool verifyLastPass, TNoticeWording wording) {
     error_.clear();
+    wording_ = std::move(wording);
     latestPath_.clear();
     latestProgress_.reset();
     thread_ = QThread::create([this, &eraseList, &log, method, verifyLastPass] {
@@ -106,6 +107,10 @@ void TEraseWorker::FileErased() {
 
 void TEraseWorker::Failed() {
     PostAfterLatest([this] { emit FailureLogged(); });
+}
+
+std::string TEraseWorker::WordNotice(const TStorageNotice& notice) {
+    return wording_ ? wording_(notice) : TEraseRunView::WordNotice(notice);
 }
 
 void TEraseWorker::Notice(const std::string& text) {

@@ -26,9 +26,14 @@ public:
     explicit TEraseWorker(QObject* parent = nullptr);
     ~TEraseWorker() override;  // waits for a run still going
 
+    // The words of the run's notices, used on the run's thread: a function of its own, holding
+    // everything it needs. In English unless set.
+    using TNoticeWording = std::function<std::string(const TStorageNotice&)>;
+
     // Erases what eraseList holds; the list belongs to the run until RunFinished. The log and the
     // list must not be touched by anyone else until then.
-    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method, bool verifyLastPass);
+    void Start(TFileSystemList& eraseList, TLog& log, TWipeMethod method, bool verifyLastPass,
+               TNoticeWording wording = {});
     bool Running() const { return thread_ != nullptr; }
 
     // Called from the run's thread: tells the window something, in order with the rest.
@@ -53,6 +58,7 @@ private:
     void FileErased() override;
     void ProgressChanged(const TRunProgress& progress) override;
     void Failed() override;
+    std::string WordNotice(const TStorageNotice& notice) override;
     void Notice(const std::string& text) override;
     // Queues a report for the window behind the latest path and share.
     void PostAfterLatest(std::function<void()> report);
@@ -62,6 +68,7 @@ private:
 
     QThread* thread_ = nullptr;
     std::string error_;
+    TNoticeWording wording_;
 
     std::mutex latestLock_;
     std::string latestPath_;

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -42,6 +44,7 @@
 #include "dialogs/TfrmLog.h"
 #include "dialogs/TfrmOptions.h"
 #include "erase/AbortCheck.h"
+#include "erase/StorageNotices.h"
 #include "filesystem/FileSize.h"
 #include "filesystem/FileUtils.h"
 #include "filesystem/ProgramPlaces.h"
@@ -88,6 +91,22 @@ QString TimeText(double timeOfDay) {
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove('t');
     return locale.toString(TimeOf(timeOfDay), format.trimmed());
+}
+
+// The run's notices in the current language: its wording ("StorageNotice") and its words for
+// each caveat, read now, so that the run's thread needs nothing of the window.
+TEraseWorker::TNoticeWording NoticeWording(const TLocalizator& localizator) {
+    std::map<std::string, std::string, std::less<>> caveatWords;
+    for (const TCaveat& caveat : AllCaveats()) {
+        caveatWords[std::string(caveat.key)] =
+            localizator.Message(std::string(caveat.key), std::string(caveat.words));
+    }
+    return [wording = localizator.Message("StorageNotice", std::string(kStorageNoticeWording)),
+            caveatWords = std::move(caveatWords)](const TStorageNotice& notice) {
+        const auto words = caveatWords.find(notice.caveat.key);
+        return words == caveatWords.end() ? NoticeText(notice, wording)
+                                          : NoticeText(notice, wording, words->second);
+    };
 }
 
 // The paths of a drop when every address in it is a file or folder of this machine; none
@@ -553,7 +572,7 @@ void TfrmMain::actDeleteExecute() {
     ui_->pnlMain->show();
     ui_->lvMain->setFocus();
     eraser_->Start(EraseList_, *Log_, static_cast<TWipeMethod>(Options_->FMetod & 0xFF),
-                   Options_->FVerify);
+                   Options_->FVerify, NoticeWording(*Localizator_));
 }
 
 void TfrmMain::RunEnded(const QString& error) {

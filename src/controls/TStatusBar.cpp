@@ -2,10 +2,36 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSizePolicy>
 
 #include "filesystem/EListError.h"
 
-TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent), simpleLabel_(new QLabel(this)) {
+namespace {
+
+// The simple text takes the width the window gives it, never more: a long text (a notice that
+// names a long mount point, a translation) ends in "…" instead of widening the window under the
+// user's hands. The whole text stays the label's text.
+class TElidedLabel : public QLabel {
+public:
+    explicit TElidedLabel(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+}  // namespace
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent), simpleLabel_(new TElidedLabel(this)) {
     // Ordinary widgets rather than showMessage(): status tips use the message and would wipe the
     // simple text as the mouse moves on.
     addWidget(simpleLabel_, 1);

@@ -14,7 +14,7 @@ std::string StatisticsText(const TUsageStats& stats, const TLocalizator& localiz
     for (const auto& counter : stats.Counters()) {
         // The settings file keeps the counter's English description; the language may say it
         // in its own words.
-        const std::string translated = localizator.CounterDescription(counter->FCounterName);
+        const std::string translated = localizator.Message("Counter" + counter->FCounterName, "");
         text += std::to_string(++number) + ". " +
                 (translated.empty() ? counter->GetValueText() : counter->ValueTextIn(translated)) +
                 "\r\n";

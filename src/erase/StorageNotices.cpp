@@ -5,60 +5,82 @@
 #include <utility>
 
 #include "platform/Paths.h"
+#include "text/Strings.h"
 
 namespace {
 
+constexpr TCaveat kCopyOnWrite{"copy-on-write", "CaveatCopyOnWrite"};
+constexpr TCaveat kLogStructured{"log-structured", "CaveatLogStructured"};
+constexpr TCaveat kMemoryAndSwap{"memory and swap", "CaveatMemoryAndSwap"};
+constexpr TCaveat kMemory{"memory", "CaveatMemory"};
+constexpr TCaveat kNetwork{"network file system", "CaveatNetwork"};
+constexpr TCaveat kFuse{"FUSE file system", "CaveatFuse"};
+constexpr TCaveat kSolidState{"solid-state disk", "CaveatSolidState"};
+
+constexpr std::array kCaveats{kCopyOnWrite, kLogStructured, kMemoryAndSwap, kMemory,
+                              kNetwork,     kFuse,          kSolidState};
+
 struct TKnownType {
     std::string_view type;
-    std::string_view caveat;
+    TCaveat caveat;
 };
 
 // The file systems that do not write a file's new bytes where its old ones were, or keep them
 // somewhere no overwrite reaches.
 constexpr std::array kKnownTypes{
-    TKnownType{"btrfs", "copy-on-write"},
-    TKnownType{"zfs", "copy-on-write"},
-    TKnownType{"bcachefs", "copy-on-write"},
-    TKnownType{"f2fs", "log-structured"},
-    TKnownType{"nilfs2", "log-structured"},
-    TKnownType{"tmpfs", "memory and swap"},
-    TKnownType{"ramfs", "memory"},
-    TKnownType{"nfs", "network file system"},
-    TKnownType{"nfs4", "network file system"},
-    TKnownType{"cifs", "network file system"},
-    TKnownType{"smb3", "network file system"},
-    TKnownType{"smbfs", "network file system"},
-    TKnownType{"9p", "network file system"},
-    TKnownType{"ceph", "network file system"},
-    TKnownType{"afs", "network file system"},
-    TKnownType{"glusterfs", "network file system"},
-    TKnownType{"fuse", "FUSE file system"},
-    TKnownType{"fuseblk", "FUSE file system"},
+    TKnownType{"btrfs", kCopyOnWrite},
+    TKnownType{"zfs", kCopyOnWrite},
+    TKnownType{"bcachefs", kCopyOnWrite},
+    TKnownType{"f2fs", kLogStructured},
+    TKnownType{"nilfs2", kLogStructured},
+    TKnownType{"tmpfs", kMemoryAndSwap},
+    TKnownType{"ramfs", kMemory},
+    TKnownType{"nfs", kNetwork},
+    TKnownType{"nfs4", kNetwork},
+    TKnownType{"cifs", kNetwork},
+    TKnownType{"smb3", kNetwork},
+    TKnownType{"smbfs", kNetwork},
+    TKnownType{"9p", kNetwork},
+    TKnownType{"ceph", kNetwork},
+    TKnownType{"afs", kNetwork},
+    TKnownType{"glusterfs", kNetwork},
+    TKnownType{"fuse", kFuse},
+    TKnownType{"fuseblk", kFuse},
     // What Windows says of a network share and of a disk in memory.
-    TKnownType{"network", "network file system"},
-    TKnownType{"ramdisk", "memory"},
+    TKnownType{"network", kNetwork},
+    TKnownType{"ramdisk", kMemory},
 };
 
 }  // namespace
 
-std::optional<std::string> OverwriteCaveat(const platform::StorageInfo& storage) {
+std::span<const TCaveat> AllCaveats() {
+    return kCaveats;
+}
+
+std::optional<TCaveat> OverwriteCaveat(const platform::StorageInfo& storage) {
     for (const TKnownType& known : kKnownTypes) {
         if (storage.type == known.type) {
-            return std::string(known.caveat);
+            return known.caveat;
         }
     }
     if (storage.type.starts_with("fuse.")) {
-        return "FUSE file system";
+        return kFuse;
     }
     if (storage.solidState == true) {
-        return "solid-state disk";
+        return kSolidState;
     }
     return std::nullopt;
 }
 
+std::string NoticeText(const TStorageNotice& notice, std::string_view wording,
+                       std::optional<std::string_view> caveatWords) {
+    return FillPlaceholders(wording, {notice.mountPoint, notice.type,
+                                      std::string(caveatWords.value_or(notice.caveat.words))});
+}
+
 TStorageNotices::TStorageNotices(TDescribe describe) : describe_(std::move(describe)) {}
 
-std::optional<std::string> TStorageNotices::NoticeFor(const std::string& path) {
+std::optional<TStorageNotice> TStorageNotices::NoticeFor(const std::string& path) {
     const std::string folder(platform::FolderPartOf(path));
     if (folder == lastFolder_ && !lastFolder_.empty()) {
         return std::nullopt;
@@ -68,10 +90,9 @@ std::optional<std::string> TStorageNotices::NoticeFor(const std::string& path) {
     if (!describe_(path, storage) || !told_.insert(storage.mountPoint).second) {
         return std::nullopt;
     }
-    const std::optional<std::string> caveat = OverwriteCaveat(storage);
+    const std::optional<TCaveat> caveat = OverwriteCaveat(storage);
     if (!caveat) {
         return std::nullopt;
     }
-    return storage.mountPoint + " is on " + storage.type + " (" + *caveat +
-           "): old data may survive the overwrite; see LIMITATIONS in the README";
+    return TStorageNotice{storage.mountPoint, storage.type, *caveat};
 }

@@ -76,9 +76,10 @@ bool TEraseRun::EraseFiles(const TFileSystemList& runList, TWipeMethod method,
     TStorageNotices notices(describeStorage_);
     for (int i = 0; i < runList.Count(); ++i) {
         const TFileSystemItem& item = runList.Items(i);
-        if (const std::optional<std::string> notice = notices.NoticeFor(item.FullPath)) {
-            log_.AddNotice(*notice);
-            view_.Notice(*notice);
+        if (const std::optional<TStorageNotice> notice = notices.NoticeFor(item.FullPath)) {
+            const std::string text = view_.WordNotice(*notice);
+            log_.AddNotice(text);
+            view_.Notice(text);
         }
         view_.FileStarted(item.FullPath);
         view_.ProcessPendingMessages();

@@ -26,6 +26,9 @@ public:
     // A file or folder failed: the log has just received its entry. The first file that fails
     // ends the run; each folder that stays is reported on its own.
     virtual void Failed() {}
+    // The words of a notice, for the log and for Notice; in English unless the front end speaks
+    // another language. Called on the run's thread.
+    virtual std::string WordNotice(const TStorageNotice& notice) { return NoticeText(notice); }
     // Before the first file of a file system where overwriting may not reach the old data: the
     // log has just received the notice. A notice is no failure, and the run goes on.
     virtual void Notice(const std::string& /*text*/) {}

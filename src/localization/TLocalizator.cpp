@@ -191,8 +191,8 @@ void TLocalizator::LoadStrings() {
     PathsNotFound = ini.ReadString(kStringsSection, "PathsNotFound", kDefaultPathsNotFound);
 }
 
-std::string TLocalizator::CounterDescription(const std::string& counterName) const {
-    return TvyrIniFile(LanguageFileName()).ReadString(kStringsSection, "Counter" + counterName, "");
+std::string TLocalizator::Message(const std::string& key, const std::string& otherwise) const {
+    return TvyrIniFile(LanguageFileName()).ReadString(kStringsSection, key, otherwise);
 }
 
 void TLocalizator::FillLanguageList(std::vector<std::pair<std::string, int>>& list,

@@ -95,10 +95,9 @@ public:
     // Rereads the messages; a missing file or key gives the built-in English text.
     void LoadStrings();
 
-    // The current language's description of the usage counter of this name, "Counter<name>" in
-    // the messages' section (a format with the counter's placeholder, as the counter's own); empty
-    // when the file has none, and the counter's own description stands.
-    std::string CounterDescription(const std::string& counterName) const;
+    // A message of the current language read as it is asked for (the usage statistics' lines, the
+    // words of a run's notices): the file's text for key, or otherwise.
+    std::string Message(const std::string& key, const std::string& otherwise) const;
 
     // Replaces list with one entry per "Lang.*" file of the folder, sorted by file name: the
     // language's name and its index in SystemLanguages(), or the file name and 0 for an extension

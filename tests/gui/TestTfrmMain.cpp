@@ -479,30 +479,48 @@ TEST_F(MainWindowTest, TheBarAndItsLineFollowThePassesOfALargeFile) {
 }
 
 // A file on tmpfs: the status bar shows the notice about it while the run goes on, the log keeps
-// it, it is no failure, and the run is done.
+// it, it is no failure, and the run is done; in the words of the language where it has them.
 TEST_F(MainWindowTest, ANoticeShowsDuringTheRunAndStaysInTheLog) {
     const std::string folder = "/dev/shm/tamblit-window-test";
     std::error_code error;
     if (!fs::create_directories(folder, error) && !fs::is_directory(folder)) {
         GTEST_SKIP() << "no writable /dev/shm";
     }
-    const std::string file = folder + "/secret";
-    std::ofstream(file) << "secret";
-    TfrmMain& main = Open();
-    main.AddPath(file);
-    std::string during;
-    AtAbortCheck(1, [&] { during = Status(); });
-    Erase();
+    struct Case {
+        const char* language;
+        const char* strings;  // the messages of its file, after the shipped English ones
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"ENG", "",
+         "/dev/shm is on tmpfs (memory and swap): old data may survive the overwrite; see "
+         "LIMITATIONS in the README"},
+        {"RUS",
+         "StorageNotice=%s: %s (%s), см. README\r\nCaveatMemoryAndSwap=память и подкачка\r\n",
+         "/dev/shm: tmpfs (память и подкачка), см. README"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::string language = ReadText(dir / "langs/lang.ENG");
+        language.insert(language.find('\n') + 1, c.strings);
+        dir.WriteFile(std::string("langs/lang.") + c.language, language);
+        dir.WriteFile("tamblit.INI", std::string("[Main]\nFCurrentLanguage=") + c.language + "\n");
+        const std::string file = folder + "/secret";
+        std::ofstream(file) << "secret";
+        TfrmMain& main = Open();
+        main.AddPath(file);
+        std::string during;
+        AtAbortCheck(1, [&] { during = Status(); });
+        Erase();
+        EXPECT_EQ(during, c.notice);
+        EXPECT_EQ(Status(), "Done.");
+        EXPECT_FALSE(main.Log().HasFailures());
+        ASSERT_EQ(main.Log().Entries().size(), 1u);
+        EXPECT_NE(main.Log().Entries()[0].find(" - Notice: " + c.notice), std::string::npos);
+        EXPECT_FALSE(PathExists(file));
+        window.reset();
+    }
     fs::remove_all(folder, error);
-    EXPECT_EQ(during,
-              "/dev/shm is on tmpfs (memory and swap): old data may survive the overwrite; see "
-              "LIMITATIONS in the README");
-    EXPECT_EQ(Status(), "Done.");
-    EXPECT_FALSE(main.Log().HasFailures());
-    ASSERT_EQ(main.Log().Entries().size(), 1u);
-    EXPECT_NE(main.Log().Entries()[0].find(" - Notice: /dev/shm is on tmpfs (memory and swap)"),
-              std::string::npos);
-    EXPECT_FALSE(PathExists(file));
 }
 
 TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
@@ -608,6 +626,22 @@ TEST_F(MainWindowTest, ClickingTheStatusBarWithAnEmptyLogShowsNothing) {
     const auto before = QApplication::topLevelWidgets().size();
     Click(Find<TStatusBar>("statMain"));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+// A text longer than the bar (a notice naming a long mount point, a translation) ends in "…"
+// where the window ends; the window keeps its size, and the text stays whole for the program.
+TEST_F(MainWindowTest, ALongStatusTextLeavesTheWindowItsSize) {
+    Open();
+    ShowActive();
+    const QSize size = window->size();
+    TStatusBar& bar = Find<TStatusBar>("statMain");
+    const QString text = "/media/someone/" + QString(400, 'x') +
+                         " is on fuseblk (FUSE file system): old data may survive the overwrite";
+    bar.SetSimpleText(text);
+    QTest::qWait(50);
+    EXPECT_EQ(window->size(), size);
+    EXPECT_LT(window->minimumSizeHint().width(), size.width());
+    EXPECT_EQ(bar.SimpleText(), text);
 }
 
 TEST_F(MainWindowTest, TheProgressPanelStaysCentredOverTheList) {
