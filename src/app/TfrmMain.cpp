@@ -30,6 +30,7 @@
 #include "app/TEraseWorker.h"
 #include "app/TListTotals.h"
 #include "controls/FormTranslation.h"
+#include "controls/HelpInLanguage.h"
 #include "controls/QtTranslations.h"
 #include "controls/TAction.h"
 #include "controls/TAdvancedHintWindow.h"
@@ -57,7 +58,6 @@
 #include "settings/TOptions.h"
 #include "settings/TvyrIniFile.h"
 #include "shell/DesktopLinks.h"
-#include "shell/Help.h"
 #include "stats/TUsageStats.h"
 #include "text/Strings.h"
 #include "ui_TfrmMain.h"
@@ -652,7 +652,7 @@ void TfrmMain::actAboutExecute() {
 }
 
 void TfrmMain::actHelpContentsExecute() {
-    ShowHelpTopic("Introduction.htm");
+    ShowHelpTopicIn(*Localizator_, "Introduction.htm");
 }
 
 void TfrmMain::actOpenHomePageExecute() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/FormTranslation.h"
+#include "controls/HelpInLanguage.h"
 #include "controls/QtTranslations.h"
 #include "localization/TLocalizator.h"
 #include "platform/FileContents.h"
@@ -18,7 +19,6 @@
 #include "qttext/QtText.h"
 #include "settings/RunKey.h"
 #include "settings/TOptions.h"
-#include "shell/Help.h"
 #include "ui_TfrmOptions.h"
 
 namespace {
@@ -37,7 +37,7 @@ TfrmOptions::TfrmOptions(TOptions& options, TLocalizator& localizator, QWidget* 
       ui_(std::make_unique<Ui::TfrmOptions>()),
       Options_(options),
       Localizator_(localizator),
-      showHelpTopic_(ShowHelpTopic) {
+      showHelpTopic_([this](const std::string& topic) { ShowHelpTopicIn(Localizator_, topic); }) {
     ui_->setupUi(this);
     connect(ui_->FooterBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->FooterBtn2, &QPushButton::clicked, this, &QDialog::reject);

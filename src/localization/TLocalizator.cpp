@@ -191,6 +191,10 @@ void TLocalizator::LoadStrings() {
     PathsNotFound = ini.ReadString(kStringsSection, "PathsNotFound", kDefaultPathsNotFound);
 }
 
+const std::string& TLocalizator::CurrentLanguage() const {
+    return options_.FCurrentLanguage;
+}
+
 std::string TLocalizator::Message(const std::string& key, const std::string& otherwise) const {
     return TvyrIniFile(LanguageFileName()).ReadString(kStringsSection, key, otherwise);
 }

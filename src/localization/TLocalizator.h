@@ -113,6 +113,9 @@ public:
     // nullptr.
     const TFormLocalization* FindForm(const std::string& formClassName) const;
 
+    // The current language's three-letter abbreviation ("ENG", "RUS").
+    const std::string& CurrentLanguage() const;
+
     // The current language's file: "<folder>/lang.<FCurrentLanguage>", or the entry of the folder
     // whose name differs from that only in ASCII case.
     std::string LanguageFileName() const;

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,7 +26,6 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         // An open help window does not keep the program running once the main window is closed.
         setAttribute(Qt::WA_QuitOnClose, false);
-        setWindowTitle("Help");
         browser_->setObjectName("brwHelp");
         // Links between topics stay here; web links go to the desktop's browser.
         browser_->setOpenExternalLinks(true);
@@ -36,6 +38,9 @@ public:
     void Show(const QString& file) {
         browser_->setSource(QUrl::fromLocalFile(file));
         FollowModal(QApplication::activeModalWidget());
+        if (!isVisible()) {
+            PlaceOnScreen();
+        }
         show();
         raise();
         activateWindow();
@@ -51,6 +56,24 @@ protected:
     }
 
 private:
+    // Opened, the window stands in the middle of the screen of the window that asked for it, and
+    // no larger than that screen: never partly outside it, wherever the asking window stands.
+    void PlaceOnScreen() {
+        const QWidget* asking = QApplication::activeWindow();
+        const QScreen* screen =
+            asking != nullptr ? asking->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        // Room for the window manager's frame around the window.
+        const QMargins frame(8, 32, 8, 8);
+        resize(size().boundedTo(area.marginsRemoved(frame).size()));
+        QRect bounds(QPoint(), size());
+        bounds.moveCenter(area.center());
+        move(bounds.topLeft());
+    }
+
     // A modal dialog blocks input to every window but its own. Asked for from such a dialog (the
     // options' Help button), the help becomes a window of that dialog, so that it can be read and
     // scrolled while the dialog waits, and leaves it again when the dialog closes.
@@ -81,10 +104,20 @@ QPointer<THelpWindow> helpWindow;
 
 }  // namespace
 
-void ShowHelpTopic(const std::string& topic) {
-    const QString folder = QPath(ProgramPlaces().dataFolder);
+void ShowHelpTopic(const std::string& topic, const THelpLanguage& language) {
+    const QDir help(QDir(QPath(ProgramPlaces().dataFolder)).filePath(HelpFileName));
+    QString file = help.filePath(QPath(topic));
+    if (!language.name.empty()) {
+        // Links between topics stay in the folder of the page shown: a language's topics link
+        // to each other.
+        const QString translated = help.filePath(QPath(language.name) + "/" + QPath(topic));
+        if (QFileInfo(translated).isFile()) {
+            file = translated;
+        }
+    }
     if (helpWindow.isNull()) {
         helpWindow = new THelpWindow();
     }
-    helpWindow->Show(QDir(folder).filePath(QString(HelpFileName) + "/" + QPath(topic)));
+    helpWindow->setWindowTitle(QText(language.caption));
+    helpWindow->Show(file);
 }

@@ -114,6 +114,19 @@ focus_main() {
     [ "$window_manager" = none ] ||
         wait_for 5 bash -c "[ \"\$(xdotool getactivewindow 2> /dev/null)\" = $window ]"
 }
+whole_on_screen() {  # window id: the window lies within the screen
+    local info screen
+    info=$(xwininfo -id "$1") && screen=$(xwininfo -root) || return 1
+    local x y w h sw sh
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+    w=$(awk '/Width:/ {print $2}' <<< "$info")
+    h=$(awk '/Height:/ {print $2}' <<< "$info")
+    sw=$(awk '/Width:/ {print $2}' <<< "$screen")
+    sh=$(awk '/Height:/ {print $2}' <<< "$screen")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
+        { echo "  the window is at $x,$y, ${w}x$h on a screen of ${sw}x$sh"; return 1; }
+}
 click_at() {  # x y within the main window's inner area
     xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
 }
@@ -350,8 +363,13 @@ grep -q '^FCurrentLanguage=' "$ini" || sed -i 's/^\[Main\]$/[Main]\nFCurrentLang
 start_app || finish
 focus_main
 xdotool key ctrl+o
-check "in Russian the options are titled exactly \"Настройки\"" test -n "$(dialog_named "Настройки")"
-xdotool key Escape
+options=$(dialog_named "Настройки")
+check "in Russian the options are titled exactly \"Настройки\"" test -n "$options"
+xdotool key F1
+help=$(dialog_named "Справка")
+check "F1 there shows the Russian help titled exactly \"Справка\"" test -n "$help"
+check "whole on the screen" whole_on_screen "$help"
+[ -n "$options" ] && xdotool windowfocus --sync "$options" && xdotool key Escape
 sleep 0.5
 exit_by_menu
 ended
