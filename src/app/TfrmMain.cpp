@@ -260,6 +260,9 @@ TfrmMain::TfrmMain(const TMainWindowFiles& files, QWidget* parent)
     // A notice stands in the status bar while the run goes on, unless a failure is shown there;
     // the log keeps it, and "Done." still means that nothing failed.
     connect(eraser_.get(), &TEraseWorker::NoticeGiven, this, [this](const QString& text) {
+        if (runNotice_.isEmpty()) {
+            runNotice_ = text;
+        }
         if (!runFailed_) {
             ui_->statMain->SetSimpleText(text);
         }
@@ -560,6 +563,7 @@ void TfrmMain::actDeleteExecute() {
     }
     running_ = true;
     runFailed_ = false;
+    runNotice_.clear();
     abortRequested_ = false;
     SetCommandsEnabled(false);
     // The rows go now; their items stay with the erase list, which the run works through.
@@ -580,10 +584,12 @@ void TfrmMain::RunEnded(const QString& error) {
     SetCommandsEnabled(true);
     running_ = false;
     abortRequested_ = false;
-    // A run that logged nothing is done, also one stopped before it touched anything; one that
-    // broke off unexpectedly is not.
+    // A run without failure is done, also one stopped before it touched anything; one that broke
+    // off unexpectedly is not. What it noted of the storage stays in sight after "Done.": a short
+    // run shows its notice only for a moment, and it tells the user that old data may survive.
     if (error.isEmpty() && !Log_->HasFailures()) {
-        ui_->statMain->SetSimpleText(QString::fromLatin1(DoneText));
+        ui_->statMain->SetSimpleText(QString::fromLatin1(DoneText) +
+                                     (runNotice_.isEmpty() ? QString() : " " + runNotice_));
     }
     outcome_ = ui_->statMain->SimpleText();
     UpdateListCommands();

@@ -143,6 +143,7 @@ private:
 
     bool running_ = false;
     bool runFailed_ = false;     // the status bar shows that a file of this run failed
+    QString runNotice_;          // the run's first notice, kept in the status bar after "Done."
     QString outcome_;            // what the status bar said when the last run ended
     QStringList waitingPaths_;   // handed over during a run
     bool countPending_ = false;  // rows were added and the list is to be counted

@@ -71,6 +71,12 @@ protected:
     }
     QTreeWidget& List() { return Find<QTreeWidget>("lvMain"); }
     std::string Status() { return Find<TStatusBar>("statMain").SimpleText().toStdString(); }
+    // "Done.", and after it the run's notice where the machine's temporary folder gets one (a
+    // solid-state disk, tmpfs).
+    void ExpectDone() {
+        const std::string status = Status();
+        EXPECT_TRUE(status == "Done." || status.starts_with("Done. /")) << status;
+    }
 
     void ShowActive() {
         window->show();
@@ -280,7 +286,7 @@ TEST_F(MainWindowTest, RowsLeaveWithDelOrTheListMenuAndTheStatusCountsTheRest) {
     WaitForTheRun();
     EXPECT_FALSE(commandsDuringRun);
     EXPECT_EQ(statusDuringRun, "");
-    EXPECT_EQ(Status(), "Done.");
+    ExpectDone();
 }
 
 // Paths from outside (the command line, a later start): those that exist become rows, the others
@@ -329,7 +335,7 @@ TEST_F(MainWindowTest, F5ErasesTheListAndCountsEachFile) {
     WaitForTheRun();
     EXPECT_FALSE(PathExists(first));
     EXPECT_FALSE(PathExists(second));
-    EXPECT_EQ(Status(), "Done.");
+    ExpectDone();
     EXPECT_EQ(List().topLevelItemCount(), 0);
     EXPECT_EQ(main.EraseList().Count(), 0);
     EXPECT_EQ(Counter("DeleteFiles"), 2);
@@ -387,7 +393,11 @@ TEST_F(MainWindowTest, RunOutcomes) {
         }
         Find<QProgressBar>("pbMain").setValue(42);
         Erase();
-        EXPECT_EQ(Status(), c.status);
+        if (c.status == "Done.") {
+            ExpectDone();
+        } else {
+            EXPECT_EQ(Status(), c.status);
+        }
         EXPECT_EQ(static_cast<int>(Failures(main.Log()).size()), c.logEntries);
         std::vector<std::string> remaining;
         for (const auto& entry : fs::recursive_directory_iterator(work)) {
@@ -513,7 +523,7 @@ TEST_F(MainWindowTest, ANoticeShowsDuringTheRunAndStaysInTheLog) {
         AtAbortCheck(1, [&] { during = Status(); });
         Erase();
         EXPECT_EQ(during, c.notice);
-        EXPECT_EQ(Status(), "Done.");
+        EXPECT_EQ(Status(), "Done. " + c.notice) << "the notice stays in sight";
         EXPECT_FALSE(main.Log().HasFailures());
         ASSERT_EQ(main.Log().Entries().size(), 1u);
         EXPECT_NE(main.Log().Entries()[0].find(" - Notice: " + c.notice), std::string::npos);
@@ -533,7 +543,7 @@ TEST_F(MainWindowTest, EscWhileCollectingEndsQuietly) {
     AtAbortCheck(1, [&] { Key(Qt::Key_Escape); });
     Key(Qt::Key_F5);
     WaitForTheRun();
-    EXPECT_EQ(Status(), "Done.");
+    EXPECT_EQ(Status(), "Done.") << "nothing was touched, so nothing was noted";
     EXPECT_FALSE(main.Log().HasFailures());
     EXPECT_TRUE(PathExists(kept));
     EXPECT_EQ(main.EraseList().Count(), 0);
