@@ -28,8 +28,11 @@ import -window root -crop 260x140+163+222 $out/tamblit-hint.png
 xdotool mousemove --sync 900 900; sleep 0.3
 xdotool windowfocus --sync $wid; xdotool key ctrl+o; ow=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options" | head -1); sleep 0.5
 import -window $ow $out/tamblit-options.png; xdotool key Escape; sleep 0.3
-xdotool windowfocus --sync $wid; xdotool key F5; sleep 0.6
-import -window $wid $out/tamblit-erasing.png; sleep 6
+# Some seconds in, the panel shows the pass and the time left.
+xdotool windowfocus --sync $wid; xdotool key F5; sleep 2.6
+import -window $wid $out/tamblit-erasing.png
+for _ in $(seq 1 120); do [ -e "$docs/disk-image.iso" ] || break; sleep 0.5; done
+sleep 0.5
 xdotool mousemove --sync $((163+55)) $((222+8)) click 1; sleep 0.5; xdotool key Up Return
 aw=$(timeout 10 xdotool search --sync --onlyvisible --name "^About" | head -1); sleep 0.5; import -window $aw $out/tamblit-about.png; xdotool key Escape
 sleep 0.5
